@@ -1,0 +1,32 @@
+# Shared set-up of ./scripts/test and ./scripts/play: installs the Debian packages the build
+# needs when they are missing. Sourced, not run.
+
+carnvel_packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
+                  g++-mingw-w64-x86-64-posix clang libclang-rt-14-dev clang-format)
+
+carnvel_install_missing() {
+    local missing=()
+    for pkg in "${carnvel_packages[@]}" "$@"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' \
+            || missing+=("$pkg")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}" >/dev/null
+}
+
+carnvel_jobs() {
+    nproc 2>/dev/null || echo 4
+}
+
+# Configures and builds one build directory: carnvel_build DIR [cmake args...]
+carnvel_build() {
+    local dir=$1
+    shift
+    cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+    cmake --build "$dir" -j "$(carnvel_jobs)"
+}

@@ -1,0 +1,289 @@
+// The formatter. Each conversion specification is collected here, checked against the
+// argument type it implies, and only then handed to snprintf; "%n", "^" and "y" never
+// reach the library.
+#include "core/formatter.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+#include "core/fatal.h"
+#include "core/memory.h"
+
+static constexpr std::size_t SPEC_MAX = 100; // longest specification accepted
+static constexpr std::size_t SCRATCH = 1024; // one conversion's output, terminator included
+static constexpr std::size_t FORMAT_START = 1024;
+
+static char *format_buf = nullptr;
+static std::size_t format_len = 0;
+
+typed_value i2u(s32b value)
+{
+    typed_value t{TYPED_INT, {0}};
+    t.value.i = value;
+    return t;
+}
+
+typed_value f2u(float value)
+{
+    typed_value t{TYPED_FLOAT, {0}};
+    t.value.f = value;
+    return t;
+}
+
+typed_value c2u(char value)
+{
+    typed_value t{TYPED_CHAR, {0}};
+    t.value.c = value;
+    return t;
+}
+
+typed_value s2u(const char *value)
+{
+    typed_value t{TYPED_TEXT, {0}};
+    t.value.s = value;
+    return t;
+}
+
+// The specification so far, starting with '%'.
+struct spec_buffer {
+    char text[SPEC_MAX + 2];
+    std::size_t len = 0;
+
+    bool add(char c)
+    {
+        if (len >= SPEC_MAX) return false;
+        text[len++] = c;
+        text[len] = '\0';
+        return true;
+    }
+};
+
+// Converts one argument by the finished specification into out; false on a bad letter.
+static bool convert(char *out, const spec_buffer &spec, char letter, bool is_long, bool typed,
+                    const typed_value &tv, va_list *vp)
+{
+    // snprintf sees a format built here from checked parts only.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+    switch (letter) {
+    case 'c': {
+        int c = typed ? tv.value.c : va_arg(*vp, int);
+        std::snprintf(out, SCRATCH, spec.text, c);
+        return true;
+    }
+    case 'd':
+    case 'i':
+        if (typed)
+            std::snprintf(out, SCRATCH, spec.text, static_cast<int>(tv.value.i));
+        else if (is_long)
+            std::snprintf(out, SCRATCH, spec.text, va_arg(*vp, long));
+        else
+            std::snprintf(out, SCRATCH, spec.text, va_arg(*vp, int));
+        return true;
+    case 'u':
+    case 'o':
+    case 'x':
+    case 'X':
+        if (is_long)
+            std::snprintf(out, SCRATCH, spec.text, va_arg(*vp, unsigned long));
+        else
+            std::snprintf(out, SCRATCH, spec.text, va_arg(*vp, unsigned int));
+        return true;
+    case 'e':
+    case 'E':
+    case 'f':
+    case 'g':
+    case 'G': {
+        double d = typed ? static_cast<double>(tv.value.f) : va_arg(*vp, double);
+        std::snprintf(out, SCRATCH, spec.text, d);
+        return true;
+    }
+    case 'p': std::snprintf(out, SCRATCH, spec.text, va_arg(*vp, void *)); return true;
+    case 's': {
+        const char *s = typed ? tv.value.s : va_arg(*vp, const char *);
+        char cut[SCRATCH];
+        if (!s) s = "";
+        std::size_t n = std::strlen(s);
+        if (n > SCRATCH - 1) n = SCRATCH - 1;
+        std::memcpy(cut, s, n);
+        cut[n] = '\0';
+        std::snprintf(out, SCRATCH, spec.text, cut);
+        return true;
+    }
+    default: return false;
+    }
+#pragma GCC diagnostic pop
+}
+
+// Raises the first character that is not white space, when it is a lower-case letter.
+static void capitalise(char *text)
+{
+    for (char *s = text; *s; ++s) {
+        auto c = static_cast<unsigned char>(*s);
+        if (std::isspace(c)) continue;
+        if (std::islower(c)) *s = static_cast<char>(std::toupper(c));
+        return;
+    }
+}
+
+// Formats into buf; returns the count, or -1 on a format error.
+static long format_into(char *buf, std::size_t size, const char *fmt, va_list *vp)
+{
+    std::size_t n = 0;
+    const std::size_t limit = size - 1;
+    char scratch[SCRATCH];
+
+    for (const char *s = fmt; *s && n < limit;) {
+        if (*s != '%') {
+            buf[n++] = *s++;
+            continue;
+        }
+        if (s[1] == '%') {
+            buf[n++] = '%';
+            s += 2;
+            continue;
+        }
+        if (s[1] == 'n') {
+            *va_arg(*vp, int *) = static_cast<int>(n);
+            s += 2;
+            continue;
+        }
+
+        spec_buffer spec;
+        spec.add('%');
+        bool capital = false, is_long = false;
+        char letter = 0;
+        for (++s; !letter; ++s) {
+            char c = *s;
+            if (!c) return -1;
+            if (c == '*') {
+                char digits[16];
+                std::snprintf(digits, sizeof digits, "%d", va_arg(*vp, int));
+                for (const char *d = digits; *d; ++d)
+                    if (!spec.add(*d)) return -1;
+            } else if (c == '^') {
+                capital = true;
+            } else if (c == 'l') {
+                if (is_long) return -1; // "%lld" would expect a wider type than is passed
+                is_long = true;
+                if (!spec.add(c)) return -1;
+            } else if (c == 'L') {
+                return -1;
+            } else if (!std::isalpha(static_cast<unsigned char>(c))) {
+                if (!spec.add(c)) return -1;
+            } else {
+                letter = c;
+            }
+        }
+
+        bool typed = false;
+        typed_value tv = END;
+        if (letter == 'y') {
+            if (is_long) return -1;
+            tv = va_arg(*vp, typed_value);
+            typed = true;
+            switch (tv.tag) {
+            case TYPED_INT: letter = 'd'; break;
+            case TYPED_FLOAT: letter = 'f'; break;
+            case TYPED_CHAR: letter = 'c'; break;
+            case TYPED_TEXT: letter = 's'; break;
+            default: return -1;
+            }
+        }
+        // A long mark only fits the integer conversions.
+        if (is_long && !std::strchr("diuoxX", letter)) return -1;
+        if (!spec.add(letter)) return -1;
+        if (!convert(scratch, spec, letter, is_long, typed, tv, vp)) return -1;
+        if (capital) capitalise(scratch);
+
+        for (const char *t = scratch; *t && n < limit;)
+            buf[n++] = *t++;
+    }
+    buf[n] = '\0';
+    return static_cast<long>(n);
+}
+
+std::size_t vstrnfmt(char *buf, std::size_t size, const char *fmt, va_list vp)
+{
+    if (size == 0) quit("Called vstrnfmt() with empty buffer!");
+    if (!fmt) fmt = "";
+    va_list args;
+    va_copy(args, vp);
+    long n = format_into(buf, size, fmt, &args);
+    va_end(args);
+    if (n < 0) {
+        buf[0] = '\0';
+        return 0;
+    }
+    return static_cast<std::size_t>(n);
+}
+
+std::size_t strnfmt(char *buf, std::size_t size, const char *fmt, ...)
+{
+    va_list vp;
+    va_start(vp, fmt);
+    std::size_t n = vstrnfmt(buf, size, fmt, vp);
+    va_end(vp);
+    return n;
+}
+
+std::size_t strnfcat(char *buf, std::size_t size, std::size_t *end, const char *fmt, ...)
+{
+    if (*end >= size) return *end;
+    va_list vp;
+    va_start(vp, fmt);
+    *end += vstrnfmt(buf + *end, size - *end, fmt, vp);
+    va_end(vp);
+    return *end;
+}
+
+char *vformat(const char *fmt, va_list vp)
+{
+    if (!format_buf) {
+        format_len = FORMAT_START;
+        format_buf = static_cast<char *>(mem_alloc(format_len));
+        format_buf[0] = '\0';
+    }
+    if (!fmt) return format_buf;
+    for (;;) {
+        std::size_t n = vstrnfmt(format_buf, format_len, fmt, vp);
+        if (n == 0 || n < format_len - 1) break;
+        format_len *= 2;
+        format_buf = static_cast<char *>(mem_realloc(format_buf, format_len));
+    }
+    return format_buf;
+}
+
+char *format(const char *fmt, ...)
+{
+    va_list vp;
+    va_start(vp, fmt);
+    char *res = vformat(fmt, vp);
+    va_end(vp);
+    return res;
+}
+
+void vformat_kill()
+{
+    format_buf = static_cast<char *>(mem_free(format_buf));
+    format_len = 0;
+}
+
+void plog_fmt(const char *fmt, ...)
+{
+    va_list vp;
+    va_start(vp, fmt);
+    char *res = vformat(fmt, vp);
+    va_end(vp);
+    plog(res);
+}
+
+void quit_fmt(const char *fmt, ...)
+{
+    va_list vp;
+    va_start(vp, fmt);
+    char *res = vformat(fmt, vp);
+    va_end(vp);
+    quit(res);
+}

@@ -1,0 +1,23 @@
+// The reset of the shared globals between tests.
+#include "support/reset.h"
+
+#include "core/fatal.h"
+#include "core/formatter.h"
+#include "core/front_end.h"
+#include "core/memory.h"
+#include "core/sort.h"
+#include "support/fatal_hooks.h"
+
+void reset_shared_globals()
+{
+    ralloc_aux = nullptr;
+    rnfree_aux = nullptr;
+    realloc_aux = nullptr;
+    plog_aux = nullptr;
+    argv0 = nullptr;
+    crv_sort_comp = nullptr;
+    crv_sort_swap = nullptr;
+    vformat_kill();
+    front_end_reset_defaults();
+    install_test_fatal_hooks();
+}
