@@ -1,0 +1,99 @@
+// The directory listing over the Win32 file search or the POSIX directory calls. This is
+// the one place in the core that knows which platform it runs on.
+#include "core/dir_list.h"
+
+#include "core/file.h"
+#include "core/memory.h"
+#include "core/strings.h"
+
+#ifdef _WIN32
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+struct dir_listing {
+    HANDLE search;
+    WIN32_FIND_DATAA entry; // the entry the next read starts from
+    bool have_entry;        // false once the search has run out
+};
+
+dir_listing *my_dopen(const char *dirname)
+{
+    char pattern[1024];
+    path_build(pattern, sizeof pattern, dirname, "*");
+    WIN32_FIND_DATAA entry;
+    HANDLE search = FindFirstFileA(pattern, &entry);
+    if (search == INVALID_HANDLE_VALUE) return nullptr;
+    auto *dir = static_cast<dir_listing *>(mem_alloc(sizeof(dir_listing)));
+    dir->search = search;
+    dir->entry = entry;
+    dir->have_entry = true;
+    return dir;
+}
+
+bool my_dread(dir_listing *dir, char *buf, std::size_t size)
+{
+    while (dir->have_entry) {
+        const WIN32_FIND_DATAA &e = dir->entry;
+        bool is_dir = (e.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+        if (!is_dir) my_strcpy(buf, e.cFileName, size);
+        dir->have_entry = FindNextFileA(dir->search, &dir->entry) != 0;
+        if (!is_dir) return true;
+    }
+    return false;
+}
+
+void my_dclose(dir_listing *dir)
+{
+    if (!dir) return;
+    FindClose(dir->search);
+    mem_free(dir);
+}
+
+#else
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+struct dir_listing {
+    DIR *dir;
+    char *path; // the directory, to find the status of each entry
+};
+
+dir_listing *my_dopen(const char *dirname)
+{
+    DIR *d = opendir(dirname);
+    if (!d) return nullptr;
+    auto *dir = static_cast<dir_listing *>(mem_alloc(sizeof(dir_listing)));
+    dir->dir = d;
+    dir->path = string_make(dirname);
+    return dir;
+}
+
+bool my_dread(dir_listing *dir, char *buf, std::size_t size)
+{
+    while (const dirent *e = readdir(dir->dir)) {
+        char full[1024];
+        path_build(full, sizeof full, dir->path, e->d_name);
+        struct stat st;
+        if (stat(full, &st) != 0 || S_ISDIR(st.st_mode)) continue;
+        my_strcpy(buf, e->d_name, size);
+        return true;
+    }
+    return false;
+}
+
+void my_dclose(dir_listing *dir)
+{
+    if (!dir) return;
+    closedir(dir->dir);
+    string_free(dir->path);
+    mem_free(dir);
+}
+
+#endif
