@@ -6,6 +6,7 @@
 #include "core/front_end.h"
 #include "core/memory.h"
 #include "core/sort.h"
+#include "player/player.h"
 #include "support/fatal_hooks.h"
 
 void reset_shared_globals()
@@ -19,5 +20,7 @@ void reset_shared_globals()
     crv_sort_swap = nullptr;
     vformat_kill();
     front_end_reset_defaults();
+    *p_ptr = player_type{};
+    *op_ptr = player_other{};
     install_test_fatal_hooks();
 }
