@@ -2,9 +2,7 @@
 #pragma once
 
 #include "core/types.h"
-
-// Number of option slots kept by the player's settings; options are numbered 0-255.
-inline constexpr int PLAYER_OPTION_SLOTS = 256;
+#include "data/option_numbers.h"
 
 // The character in play. The record grows field by field as the subsystems that read
 // it are built; every field starts at zero.
@@ -23,7 +21,7 @@ struct player_type {
 
 // The player's settings that are not part of the character itself.
 struct player_other {
-    bool opt[PLAYER_OPTION_SLOTS]; // one byte per option, indexed by option number
+    bool opt[OPT_MAX]; // one byte per option, indexed by option number
 };
 
 extern player_type *p_ptr;
