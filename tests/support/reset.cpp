@@ -7,6 +7,7 @@
 #include "core/memory.h"
 #include "core/sort.h"
 #include "player/player.h"
+#include "ui/game_event.h"
 #include "support/fatal_hooks.h"
 
 void reset_shared_globals()
@@ -22,5 +23,6 @@ void reset_shared_globals()
     front_end_reset_defaults();
     *p_ptr = player_type{};
     *op_ptr = player_other{};
+    event_remove_all_handlers();
     install_test_fatal_hooks();
 }
