@@ -5,7 +5,11 @@
 #include "core/formatter.h"
 #include "core/front_end.h"
 #include "core/memory.h"
+#include "core/message_log.h"
+#include "core/quark.h"
+#include "core/rand.h"
 #include "core/sort.h"
+#include "data/paths.h"
 #include "player/player.h"
 #include "ui/game_event.h"
 #include "support/fatal_hooks.h"
@@ -20,6 +24,10 @@ void reset_shared_globals()
     crv_sort_comp = nullptr;
     crv_sort_swap = nullptr;
     vformat_kill();
+    rand_reset();
+    quarks_free();
+    messages_free();
+    free_file_paths();
     front_end_reset_defaults();
     *p_ptr = player_type{};
     *op_ptr = player_other{};
