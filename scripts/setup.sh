@@ -2,7 +2,7 @@
 # needs when they are missing. Sourced, not run.
 
 carnvel_packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
-                  g++-mingw-w64-x86-64-posix clang libclang-rt-14-dev clang-format)
+                  g++-mingw-w64-x86-64-posix wine wine64 clang libclang-rt-14-dev clang-format)
 
 carnvel_install_missing() {
     local missing=()
@@ -29,4 +29,20 @@ carnvel_build() {
     shift
     cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
     cmake --build "$dir" -j "$(carnvel_jobs)"
+}
+
+# Starts one quiet Wine server for the Windows tests, in a prefix inside the build tree.
+carnvel_wine_start() {
+    export WINEPREFIX="$PWD/build-win/wineprefix"
+    export WINEDEBUG=-all
+    export WINEDLLOVERRIDES="mscoree,mshtml=;winealsa.drv=d"
+    mkdir -p "$WINEPREFIX"
+    wineserver -p
+    [ -f "$WINEPREFIX/system.reg" ] || wineboot -i >/dev/null 2>&1 </dev/null
+    # Wine's session processes must not inherit ctest's output pipe, or ctest never ends.
+    wine cmd /c exit </dev/null >/dev/null 2>&1
+}
+
+carnvel_wine_stop() {
+    wineserver -k 2>/dev/null || true
 }
