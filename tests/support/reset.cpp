@@ -12,6 +12,7 @@
 #include "data/paths.h"
 #include "player/player.h"
 #include "ui/game_event.h"
+#include "ui/key_text.h"
 #include "support/fatal_hooks.h"
 
 void reset_shared_globals()
@@ -32,5 +33,6 @@ void reset_shared_globals()
     *p_ptr = player_type{};
     *op_ptr = player_other{};
     event_remove_all_handlers();
+    macro_trigger_free();
     install_test_fatal_hooks();
 }
