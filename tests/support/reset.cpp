@@ -13,6 +13,7 @@
 #include "player/player.h"
 #include "ui/game_event.h"
 #include "ui/key_text.h"
+#include "ui/macro.h"
 #include "support/fatal_hooks.h"
 
 void reset_shared_globals()
@@ -34,5 +35,6 @@ void reset_shared_globals()
     *op_ptr = player_other{};
     event_remove_all_handlers();
     macro_trigger_free();
+    macro_free();
     install_test_fatal_hooks();
 }
