@@ -1,0 +1,4 @@
+// The game's progress flags.
+#include "game/game_state.h"
+
+bool character_generated;

@@ -1,0 +1,4 @@
+// Saving and loading the game in progress.
+#include "save/savefile.h"
+
+bool character_saved;
