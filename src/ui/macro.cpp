@@ -38,7 +38,8 @@ void macro_init()
 
 errr macro_add(const char *pattern, const char *action)
 {
-    if (!pattern || !action) return -1;
+    // An empty pattern would be a prefix of every sequence and expand endlessly.
+    if (!pattern || !action || !*pattern) return -1;
 
     int n = macro_find_exact(pattern);
     if (n >= 0) {

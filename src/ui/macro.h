@@ -16,9 +16,9 @@ extern bool macro_use[256];
 
 // Starts an empty table.
 void macro_init();
-// Adds a macro, or replaces the action of the macro with exactly this pattern. Returns 0,
-// or -1 for a null pattern or action, or (with the message "Too many macros!") when the
-// table is full.
+// Adds a macro, or replaces the action of the macro with exactly this pattern. Returns 0;
+// -1 for a null or empty pattern or a null action, and (with the message "Too many
+// macros!") for a new pattern when the table is full.
 errr macro_add(const char *pattern, const char *action);
 // The macro whose pattern equals the sequence, or -1.
 int macro_find_exact(const char *seq);

@@ -36,6 +36,7 @@ TEST(MacroTable, Searches)
     }
     EXPECT_EQ(macro_add(nullptr, "X"), -1);
     EXPECT_EQ(macro_add("q", nullptr), -1);
+    EXPECT_EQ(macro_add("", "X"), -1); // would match every sequence
     macro_free();
     EXPECT_EQ(macro_num, 0);
     EXPECT_EQ(macro_find_check("a"), -1);
