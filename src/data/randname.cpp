@@ -1,0 +1,97 @@
+// Random words that sound like the words of one of the built-in lists.
+//
+// The counts record, for every pair of letters in a list's words (the start of a word
+// standing in for missing letters), how often each letter followed and how often the word
+// ended there. A word is grown one letter at a time, each drawn in proportion to those
+// counts, so it keeps the list's letter patterns without copying its words. A word that
+// wants to end too early, or runs past the maximum, is thrown away and started again.
+#include "data/randname.h"
+
+#include "core/check.h"
+#include "core/rand.h"
+#include "data/randname_local.h"
+
+#include <cctype>
+#include <cstring>
+
+static name_probs lprobs;
+// The list whose counts lprobs holds; 0 for none yet.
+static int cached_type;
+
+void build_prob(name_probs probs, const char *const *learn)
+{
+    for (; **learn; learn++) {
+        int before = RANDNAME_START;
+        int prev = RANDNAME_START;
+        for (const char *s = *learn; *s; s++) {
+            const int c = std::tolower(static_cast<unsigned char>(*s)) - 'a';
+            CRV_CHECK(c >= 0 && c < 26);
+            probs[before][prev][c]++;
+            probs[before][prev][RANDNAME_TOTAL]++;
+            before = prev;
+            prev = c;
+        }
+        probs[before][prev][RANDNAME_END]++;
+        probs[before][prev][RANDNAME_TOTAL]++;
+    }
+}
+
+static void randname_learn(int type)
+{
+    std::memset(lprobs, 0, sizeof(lprobs));
+    build_prob(lprobs, type == RANDNAME_VANDRELL ? vandrell_names : scroll_names);
+    cached_type = type;
+}
+
+static bool is_vowel(int c)
+{
+    return c == 'a' - 'a' || c == 'e' - 'a' || c == 'i' - 'a' || c == 'o' - 'a' || c == 'u' - 'a';
+}
+
+// The next letter code (or RANDNAME_END) after the pair before, prev.
+static int randname_next(int before, int prev)
+{
+    const u16b *row = lprobs[before][prev];
+    // Only pairs that occur in the list are ever reached, and each of those has a successor.
+    CRV_CHECK(row[RANDNAME_TOTAL] > 0);
+    u32b r = Rand_div(row[RANDNAME_TOTAL]);
+    int k = 0;
+    while (r >= row[k]) {
+        r -= row[k];
+        k++;
+    }
+    return k;
+}
+
+std::size_t randname_make(int type, std::size_t min_len, std::size_t max_len, char *buf, std::size_t buflen)
+{
+    CRV_CHECK(type == RANDNAME_VANDRELL || type == RANDNAME_SCROLL);
+    CRV_CHECK(buflen > max_len);
+
+    if (type != cached_type) randname_learn(type);
+
+    for (;;) {
+        std::size_t len = 0;
+        int before = RANDNAME_START;
+        int prev = RANDNAME_START;
+        bool vowel = false;
+        int misses = 0;
+
+        // Never more than max_len + 1 letters are written, and buflen exceeds max_len.
+        while (misses <= 9 && len <= max_len) {
+            const int k = randname_next(before, prev);
+            if (k == RANDNAME_END) {
+                if (len >= min_len && vowel) {
+                    buf[len] = '\0';
+                    return len;
+                }
+                misses++;
+                continue;
+            }
+            buf[len++] = static_cast<char>('a' + k);
+            if (is_vowel(k)) vowel = true;
+            before = prev;
+            prev = k;
+        }
+    }
+}
