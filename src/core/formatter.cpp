@@ -1,4 +1,4 @@
-// The formatter. Each conversion specification is collected here, checked against the
+// The formatter. Each conversion directive is collected here, checked against the
 // argument type it implies, and only then handed to snprintf; "%n", "^" and "y" never
 // reach the library.
 #include "core/formatter.h"
@@ -10,8 +10,8 @@
 #include "core/fatal.h"
 #include "core/memory.h"
 
-static constexpr std::size_t SPEC_MAX = 100; // longest specification accepted
-static constexpr std::size_t SCRATCH = 1024; // one conversion's output, terminator included
+static constexpr std::size_t DIRECTIVE_MAX = 100; // longest directive accepted
+static constexpr std::size_t SCRATCH = 1024;      // one conversion's output, terminator included
 static constexpr std::size_t FORMAT_START = 1024;
 
 static char *format_buf = nullptr;
@@ -45,22 +45,22 @@ typed_value s2u(const char *value)
     return t;
 }
 
-// The specification so far, starting with '%'.
-struct spec_buffer {
-    char text[SPEC_MAX + 2];
+// The directive so far, starting with '%'.
+struct directive_buffer {
+    char text[DIRECTIVE_MAX + 2];
     std::size_t len = 0;
 
     bool add(char c)
     {
-        if (len >= SPEC_MAX) return false;
+        if (len >= DIRECTIVE_MAX) return false;
         text[len++] = c;
         text[len] = '\0';
         return true;
     }
 };
 
-// Converts one argument by the finished specification into out; false on a bad letter.
-static bool convert(char *out, const spec_buffer &spec, char letter, bool is_long, bool typed,
+// Converts one argument by the finished directive into out; false on a bad letter.
+static bool convert(char *out, const directive_buffer &directive, char letter, bool is_long, bool typed,
                     const typed_value &tv, va_list *vp)
 {
     // snprintf sees a format built here from checked parts only.
@@ -69,26 +69,26 @@ static bool convert(char *out, const spec_buffer &spec, char letter, bool is_lon
     switch (letter) {
     case 'c': {
         int c = typed ? tv.value.c : va_arg(*vp, int);
-        std::snprintf(out, SCRATCH, spec.text, c);
+        std::snprintf(out, SCRATCH, directive.text, c);
         return true;
     }
     case 'd':
     case 'i':
         if (typed)
-            std::snprintf(out, SCRATCH, spec.text, static_cast<int>(tv.value.i));
+            std::snprintf(out, SCRATCH, directive.text, static_cast<int>(tv.value.i));
         else if (is_long)
-            std::snprintf(out, SCRATCH, spec.text, va_arg(*vp, long));
+            std::snprintf(out, SCRATCH, directive.text, va_arg(*vp, long));
         else
-            std::snprintf(out, SCRATCH, spec.text, va_arg(*vp, int));
+            std::snprintf(out, SCRATCH, directive.text, va_arg(*vp, int));
         return true;
     case 'u':
     case 'o':
     case 'x':
     case 'X':
         if (is_long)
-            std::snprintf(out, SCRATCH, spec.text, va_arg(*vp, unsigned long));
+            std::snprintf(out, SCRATCH, directive.text, va_arg(*vp, unsigned long));
         else
-            std::snprintf(out, SCRATCH, spec.text, va_arg(*vp, unsigned int));
+            std::snprintf(out, SCRATCH, directive.text, va_arg(*vp, unsigned int));
         return true;
     case 'e':
     case 'E':
@@ -96,10 +96,10 @@ static bool convert(char *out, const spec_buffer &spec, char letter, bool is_lon
     case 'g':
     case 'G': {
         double d = typed ? static_cast<double>(tv.value.f) : va_arg(*vp, double);
-        std::snprintf(out, SCRATCH, spec.text, d);
+        std::snprintf(out, SCRATCH, directive.text, d);
         return true;
     }
-    case 'p': std::snprintf(out, SCRATCH, spec.text, va_arg(*vp, void *)); return true;
+    case 'p': std::snprintf(out, SCRATCH, directive.text, va_arg(*vp, void *)); return true;
     case 's': {
         const char *s = typed ? tv.value.s : va_arg(*vp, const char *);
         char cut[SCRATCH];
@@ -108,7 +108,7 @@ static bool convert(char *out, const spec_buffer &spec, char letter, bool is_lon
         if (n > SCRATCH - 1) n = SCRATCH - 1;
         std::memcpy(cut, s, n);
         cut[n] = '\0';
-        std::snprintf(out, SCRATCH, spec.text, cut);
+        std::snprintf(out, SCRATCH, directive.text, cut);
         return true;
     }
     default: return false;
@@ -150,8 +150,8 @@ static long format_into(char *buf, std::size_t size, const char *fmt, va_list *v
             continue;
         }
 
-        spec_buffer spec;
-        spec.add('%');
+        directive_buffer directive;
+        directive.add('%');
         bool capital = false, is_long = false;
         char letter = 0;
         for (++s; !letter; ++s) {
@@ -161,17 +161,17 @@ static long format_into(char *buf, std::size_t size, const char *fmt, va_list *v
                 char digits[16];
                 std::snprintf(digits, sizeof digits, "%d", va_arg(*vp, int));
                 for (const char *d = digits; *d; ++d)
-                    if (!spec.add(*d)) return -1;
+                    if (!directive.add(*d)) return -1;
             } else if (c == '^') {
                 capital = true;
             } else if (c == 'l') {
                 if (is_long) return -1; // "%lld" would expect a wider type than is passed
                 is_long = true;
-                if (!spec.add(c)) return -1;
+                if (!directive.add(c)) return -1;
             } else if (c == 'L') {
                 return -1;
             } else if (!std::isalpha(static_cast<unsigned char>(c))) {
-                if (!spec.add(c)) return -1;
+                if (!directive.add(c)) return -1;
             } else {
                 letter = c;
             }
@@ -193,8 +193,8 @@ static long format_into(char *buf, std::size_t size, const char *fmt, va_list *v
         }
         // A long mark only fits the integer conversions.
         if (is_long && !std::strchr("diuoxX", letter)) return -1;
-        if (!spec.add(letter)) return -1;
-        if (!convert(scratch, spec, letter, is_long, typed, tv, vp)) return -1;
+        if (!directive.add(letter)) return -1;
+        if (!convert(scratch, directive, letter, is_long, typed, tv, vp)) return -1;
         if (capital) capitalise(scratch);
 
         for (const char *t = scratch; *t && n < limit;)

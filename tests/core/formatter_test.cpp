@@ -64,7 +64,7 @@ TEST(Formatter, ErrorsEmptyTheWholeBuffer)
         EXPECT_EQ(strnfmt(buf, sizeof buf, f, 1, 2, 3), 0u) << f;
         EXPECT_STREQ(buf, "") << f;
     }
-    // A specification beyond 100 characters is refused rather than overrun.
+    // A directive beyond 100 characters is refused rather than overrun.
     std::string longspec = "%" + std::string(120, '0') + "d";
     char buf[32] = "junk";
     EXPECT_EQ(strnfmt(buf, sizeof buf, longspec.c_str(), 1), 0u);
