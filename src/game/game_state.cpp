@@ -2,3 +2,4 @@
 #include "game/game_state.h"
 
 bool character_generated;
+u16b character_icky;

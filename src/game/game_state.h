@@ -1,6 +1,12 @@
 // The game's progress flags that every subsystem may read.
 #pragma once
 
+#include "core/types.h"
+
 // Set once play begins: a character exists. Before that messages are not logged and
 // the redraw pass does nothing.
 extern bool character_generated;
+
+// How many screens are saved (screen_save raises it, screen_load lowers it). Non-zero
+// means a full-screen view covers the map, and the map and sidebar redraws wait.
+extern u16b character_icky;
