@@ -41,8 +41,9 @@ static_assert(std::size(err_str) == PARSE_ERROR_MAX);
 
 s32b error_line = 0;
 s32b error_idx = -1;
+u32b info_file_serial = 0;
 
-// A pool keeps this many bytes spare beyond every string it accepts.
+// A pool keeps more than this many bytes spare beyond every string it accepts.
 static constexpr u32b POOL_SLACK = 8;
 
 errr init_info_txt(file_handle *fp, char *line_buf, info_header *head, parse_info_fn parse)
@@ -51,6 +52,7 @@ errr init_info_txt(file_handle *fp, char *line_buf, info_header *head, parse_inf
 
     error_idx = -1;
     error_line = 0;
+    info_file_serial++;
     head->name_size = 0;
     head->text_size = 0;
     head->text_owner = nullptr;
@@ -120,7 +122,7 @@ errr info_open_record(char *line, info_header *head, errr empty_name_error, void
 u32b add_name(info_header *head, const char *text)
 {
     u32b n = static_cast<u32b>(std::strlen(text));
-    if (head->name_capacity < head->name_size + n + POOL_SLACK) return 0;
+    if (head->name_capacity <= head->name_size + n + POOL_SLACK) return 0;
     CRV_CHECK(head->names);
 
     head->name_size++;
@@ -136,7 +138,7 @@ errr add_text(u32b *field, info_header *head, const char *text)
     if (*field && field != head->text_owner) return PARSE_ERROR_GENERIC;
 
     u32b n = static_cast<u32b>(std::strlen(text));
-    if (head->text_capacity < head->text_size + n + POOL_SLACK) return PARSE_ERROR_OUT_OF_MEMORY;
+    if (head->text_capacity <= head->text_size + n + POOL_SLACK) return PARSE_ERROR_OUT_OF_MEMORY;
     CRV_CHECK(head->texts);
 
     if (!*field) {

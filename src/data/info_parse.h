@@ -79,7 +79,9 @@ struct info_header {
     char *texts;   // the text pool, null when its size is 0
 
     parse_info_fn parse_fn;
-    eval_info_fn eval_fn; // null except for the monster races
+    eval_info_fn eval_fn;   // null except for the monster races
+    eval_info_fn finish_fn; // checks made once the last line is read (may be null): a
+                            // non-zero result is a parse error of the file's last line
 
     // Stored in the two reserved words of the cache header: the cache format stamp and a
     // per-file key (the monster file's rebalance setting). A cache is used only when both match.
@@ -95,10 +97,15 @@ struct info_header {
 extern s32b error_line;
 // The index of the record being filled, -1 before the first record.
 extern s32b error_idx;
+// Changes at the start of every file: a parser that keeps state across lines beyond its
+// current record (a count, a current store) restarts it when this differs from the value
+// it saw last.
+extern u32b info_file_serial;
 
 // Reads an open data file to its end or to the first error, giving each data line to the
 // parser. line_buf (INFO_LINE_SIZE bytes) keeps the last line, as the parser left it, for
-// the error report. Resets error_line, error_idx, the pool sizes and the text owner.
+// the error report. Resets error_line, error_idx, the pool sizes and the text owner, and
+// advances info_file_serial.
 // Returns 0 or an error code; PARSE_ERROR_OBSOLETE_FILE when no version line came first.
 errr init_info_txt(file_handle *fp, char *line_buf, info_header *head, parse_info_fn parse);
 

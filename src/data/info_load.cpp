@@ -1,0 +1,310 @@
+// The info-array loaders: one table row per data file, read by one loader routine.
+#include "data/info_load.h"
+
+#include <iterator>
+
+#include "core/check.h"
+#include "core/strings.h"
+#include "data/info_cache.h"
+#include "data/limits.h"
+#include "data/monster_parser.h"
+#include "data/parse_objects.h"
+#include "data/parse_terrain.h"
+#include "data/parse_vault.h"
+#include "data/player_parser.h"
+#include "objects/object_info.h"
+#include "objects/store_owner.h"
+#include "player/player_info.h"
+#include "world/feature.h"
+#include "world/mon_power.h"
+#include "world/monster_race.h"
+#include "world/vault.h"
+
+info_header z_head;
+info_header f_head;
+info_header k_head;
+info_header a_head;
+info_header e_head;
+info_header r_head;
+info_header v_head;
+info_header p_head;
+info_header c_head;
+info_header h_head;
+info_header b_head;
+info_header flavor_head;
+info_header s_head;
+
+// Points an array's globals at its header's arrays (null when released).
+template <class T> static void publish(const info_header &head, T *&records, char **names, char **texts)
+{
+    records = static_cast<T *>(head.records);
+    if (names) *names = head.names;
+    if (texts) *texts = head.texts;
+}
+
+static void publish_z()
+{
+    publish(z_head, z_info, nullptr, nullptr);
+}
+static void publish_f()
+{
+    publish(f_head, f_info, &f_name, &f_text);
+}
+static void publish_k()
+{
+    publish(k_head, k_info, &k_name, &k_text);
+}
+static void publish_a()
+{
+    publish(a_head, a_info, &a_name, &a_text);
+}
+static void publish_e()
+{
+    publish(e_head, e_info, &e_name, &e_text);
+}
+static void publish_r()
+{
+    publish(r_head, r_info, &r_name, &r_text);
+    tot_mon_power = 0;
+    for (int i = 0; r_info && i < r_head.record_count; i++)
+        tot_mon_power += r_info[i].power;
+}
+static void publish_v()
+{
+    publish(v_head, v_info, &v_name, &v_text);
+}
+static void publish_p()
+{
+    publish(p_head, p_info, &p_name, &p_text);
+}
+static void publish_c()
+{
+    publish(c_head, c_info, &c_name, &c_text);
+}
+static void publish_h()
+{
+    publish(h_head, h_info, nullptr, &h_text);
+}
+static void publish_b()
+{
+    publish(b_head, b_info, &b_name, &b_text);
+}
+static void publish_flavor()
+{
+    publish(flavor_head, flavor_info, &flavor_name, &flavor_text);
+}
+static void publish_s()
+{
+    publish(s_head, s_info, &s_name, &s_text);
+}
+
+// The record count of each array, from the limits.
+static int count_z()
+{
+    return 1;
+}
+static int count_f()
+{
+    return z_info->f_max;
+}
+static int count_k()
+{
+    return z_info->k_max;
+}
+static int count_a()
+{
+    return z_info->a_max;
+}
+static int count_e()
+{
+    return z_info->e_max;
+}
+static int count_r()
+{
+    return z_info->r_max;
+}
+static int count_v()
+{
+    return z_info->v_max;
+}
+static int count_p()
+{
+    return z_info->p_max;
+}
+static int count_c()
+{
+    return z_info->c_max;
+}
+static int count_h()
+{
+    return z_info->h_max;
+}
+static int count_b()
+{
+    return z_info->b_max * MAX_STORES;
+}
+static int count_flavor()
+{
+    return z_info->flavor_max;
+}
+static int count_s()
+{
+    return z_info->s_max;
+}
+
+struct info_loader {
+    const char *file; // the data file's name, without directory or suffix
+    info_header *head;
+    int (*count)();
+    std::size_t record_size;
+    parse_info_fn parse;
+    eval_info_fn finish; // may be null
+    eval_info_fn eval;   // may be null
+    void (*publish)();
+};
+
+// name       header        count         record size              parser              finish         hook
+static const info_loader info_loaders[] = {
+    {"limits", &z_head, count_z, sizeof(maxima), parse_z_info, finish_z_info, nullptr, publish_z},
+    {"terrain", &f_head, count_f, sizeof(feature_type), parse_f_info, nullptr, nullptr, publish_f},
+    {"object", &k_head, count_k, sizeof(object_kind), parse_k_info, nullptr, nullptr, publish_k},
+    {"artifact", &a_head, count_a, sizeof(artifact_type), parse_a_info, nullptr, nullptr, publish_a},
+    {"ego_item", &e_head, count_e, sizeof(ego_item_type), parse_e_info, nullptr, nullptr, publish_e},
+    {"monster", &r_head, count_r, sizeof(monster_race), parse_r_info, nullptr, eval_r_power, publish_r},
+    {"vault", &v_head, count_v, sizeof(vault_type), parse_v_info, finish_v_info, nullptr, publish_v},
+    {"p_race", &p_head, count_p, sizeof(player_race), parse_p_info, nullptr, nullptr, publish_p},
+    {"p_class", &c_head, count_c, sizeof(player_class), parse_c_info, nullptr, nullptr, publish_c},
+    {"p_hist", &h_head, count_h, sizeof(hist_type), parse_h_info, nullptr, nullptr, publish_h},
+    {"shop_own", &b_head, count_b, sizeof(owner_type), parse_b_info, nullptr, nullptr, publish_b},
+    {"flavor", &flavor_head, count_flavor, sizeof(flavor_type), parse_flavor_info, nullptr, nullptr,
+     publish_flavor},
+    {"spell", &s_head, count_s, sizeof(spell_type), parse_s_info, nullptr, nullptr, publish_s},
+};
+static_assert(std::size(info_loaders) == 13);
+
+// The key of the monster cache: the rebalance setting and the rating's revision, since
+// the rating's results travel in the cache.
+static u32b monster_cache_key()
+{
+    return (EVAL_R_POWER_REVISION << 1) | (arg_rebalance ? 1u : 0u);
+}
+
+// Releases what the header holds and prepares it for the loader's file; false when the
+// record count does not fit a header.
+static bool info_prepare(const info_loader &l)
+{
+    free_info(l.head);
+    l.publish();
+
+    // Every array but the limits is sized by them.
+    CRV_CHECK(l.count == count_z || z_info);
+    int count = l.count();
+    if (count > 0xFFFF) return false;
+
+    init_header(l.head, count, l.record_size);
+    l.head->parse_fn = l.parse;
+    l.head->finish_fn = l.finish;
+    l.head->eval_fn = l.eval;
+    if (l.count != count_z) {
+        l.head->name_capacity = z_info->name_pool_size;
+        l.head->text_capacity = z_info->text_pool_size;
+    }
+    if (l.eval == eval_r_power) l.head->reserved[1] = monster_cache_key();
+    return true;
+}
+
+static const info_loader &info_loader_for(const char *file)
+{
+    for (const info_loader &l : info_loaders) {
+        if (streq(l.file, file)) return l;
+    }
+    CRV_CHECK(!"a loader for every data file");
+    return info_loaders[0];
+}
+
+static errr init_info_by_name(const char *file)
+{
+    const info_loader &l = info_loader_for(file);
+    if (!info_prepare(l)) {
+        info_message("The limits give the '%s' file more than 65535 records.", file);
+        display_parse_error(file, PARSE_ERROR_OUT_OF_BOUNDS, "");
+    }
+    init_info(l.file, l.head);
+    l.publish();
+    return 0;
+}
+
+errr init_z_info()
+{
+    return init_info_by_name("limits");
+}
+errr init_f_info()
+{
+    return init_info_by_name("terrain");
+}
+errr init_k_info()
+{
+    return init_info_by_name("object");
+}
+errr init_a_info()
+{
+    return init_info_by_name("artifact");
+}
+errr init_e_info()
+{
+    return init_info_by_name("ego_item");
+}
+errr init_r_info()
+{
+    return init_info_by_name("monster");
+}
+errr init_v_info()
+{
+    return init_info_by_name("vault");
+}
+errr init_p_info()
+{
+    return init_info_by_name("p_race");
+}
+errr init_c_info()
+{
+    return init_info_by_name("p_class");
+}
+errr init_h_info()
+{
+    return init_info_by_name("p_hist");
+}
+errr init_b_info()
+{
+    return init_info_by_name("shop_own");
+}
+errr init_flavor_info()
+{
+    return init_info_by_name("flavor");
+}
+errr init_s_info()
+{
+    return init_info_by_name("spell");
+}
+
+errr parse_info_named(const char *dir, const char *name, char *line_buf)
+{
+    for (const info_loader &l : info_loaders) {
+        if (!streq(l.file, name)) continue;
+        if (!info_prepare(l)) return PARSE_ERROR_OUT_OF_BOUNDS;
+        errr err = info_parse_file(dir, l.file, l.head, line_buf);
+        l.publish();
+        return err;
+    }
+    return -1;
+}
+
+void free_all_info()
+{
+    for (const info_loader &l : info_loaders) {
+        free_info(l.head);
+        *l.head = info_header{};
+        l.publish();
+    }
+    tot_mon_power = 0;
+}
