@@ -9,9 +9,13 @@
 #include "core/quark.h"
 #include "core/rand.h"
 #include "core/sort.h"
+#include "data/limits.h"
 #include "data/paths.h"
+#include "objects/object_info.h"
 #include "player/player.h"
 #include "ui/game_event.h"
+#include "world/feature.h"
+#include "world/vault.h"
 #include "ui/key_text.h"
 #include "ui/macro.h"
 #include "support/fatal_hooks.h"
@@ -30,6 +34,20 @@ void reset_shared_globals()
     quarks_free();
     messages_free();
     free_file_paths();
+    // The info arrays belong to whichever test loaded them; forget them.
+    z_info = nullptr;
+    f_info = nullptr;
+    f_name = f_text = nullptr;
+    v_info = nullptr;
+    v_name = v_text = nullptr;
+    k_info = nullptr;
+    k_name = k_text = nullptr;
+    a_info = nullptr;
+    a_name = a_text = nullptr;
+    e_info = nullptr;
+    e_name = e_text = nullptr;
+    flavor_info = nullptr;
+    flavor_name = flavor_text = nullptr;
     front_end_reset_defaults();
     *p_ptr = player_type{};
     *op_ptr = player_other{};
