@@ -9,6 +9,7 @@
 #include "core/quark.h"
 #include "core/rand.h"
 #include "core/sort.h"
+#include "core/term.h"
 #include "data/limits.h"
 #include "data/paths.h"
 #include "objects/object_info.h"
@@ -48,6 +49,7 @@ void reset_shared_globals()
     e_name = e_text = nullptr;
     flavor_info = nullptr;
     flavor_name = flavor_text = nullptr;
+    Term = nullptr;
     front_end_reset_defaults();
     *p_ptr = player_type{};
     *op_ptr = player_other{};
