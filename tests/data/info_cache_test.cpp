@@ -72,7 +72,8 @@ protected:
     }
 
     void write_edit(const std::string &name, const std::string &text) { lib.write("edit/" + name, text); }
-    std::string raw_path() const { return lib.file("data/small.raw"); }
+    // Built the way the loader builds it, with the platform's separator.
+    std::string raw_path() const { return lib.file("data") + PATH_SEP + "small.raw"; }
 
     // Loads "small" into a fresh header.
     void load()
