@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/types.h"
+#include "core/ui_event.h"
 #include "data/option_numbers.h"
 
 // The character in play. The record grows field by field as the subsystems that read
@@ -10,10 +11,11 @@ struct player_type {
     bool is_dead; // messages are shown but no longer logged
 
     // The current command, filled by the command reader.
-    s16b command_cmd; // command key; keys 128-255 are kept sign-extended (negative)
-    s16b command_arg; // repeat count, 0 for none
-    s16b command_dir; // direction, 0 for none
-    u16b command_new; // key queued to run as the next command, 0 for none
+    s16b command_cmd;             // command key; keys 128-255 are kept sign-extended (negative)
+    s16b command_arg;             // repeat count, 0 for none
+    s16b command_dir;             // direction, 0 for none
+    u16b command_new;             // key queued to run as the next command, 0 for none
+    ui_event_data command_cmd_ex; // the event that gave the command
 
     // Deferred screen work: callers OR in PR_* bits, the redraw pass turns them into events.
     u32b redraw;
@@ -21,7 +23,9 @@ struct player_type {
 
 // The player's settings that are not part of the character itself.
 struct player_other {
-    bool opt[OPT_MAX]; // one byte per option, indexed by option number
+    char full_name[32]; // the character's name
+    char base_name[32]; // the name as preference files see it (their variable PLAYER)
+    bool opt[OPT_MAX];  // one byte per option, indexed by option number
 };
 
 extern player_type *p_ptr;

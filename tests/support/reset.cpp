@@ -19,6 +19,11 @@
 #include "world/vault.h"
 #include "ui/key_text.h"
 #include "ui/macro.h"
+#include "ui/inkey.h"
+#include "ui/button.h"
+#include "ui/command_repeat.h"
+#include "game/game_state.h"
+#include "save/savefile.h"
 #include "support/fatal_hooks.h"
 
 void reset_shared_globals()
@@ -56,5 +61,15 @@ void reset_shared_globals()
     event_remove_all_handlers();
     macro_trigger_free();
     macro_free();
+    inkey_xtra = inkey_base = inkey_flag = false;
+    inkey_scan = 0;
+    inkey_next = nullptr;
+    parse_macro = parse_under = false;
+    sound_hook = nullptr;
+    button_init(nullptr, nullptr);
+    repeat_cnt = repeat_idx = 0;
+    character_generated = false;
+    character_icky = 0;
+    character_saved = false;
     install_test_fatal_hooks();
 }
