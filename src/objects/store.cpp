@@ -1,0 +1,31 @@
+// The town's stores: making and releasing their records.
+#include "objects/store.h"
+
+#include <cstring>
+
+#include "core/memory.h"
+#include "objects/object.h"
+
+store_type *store = nullptr;
+
+void stores_make()
+{
+    stores_free();
+    store = static_cast<store_type *>(mem_alloc(sizeof(store_type) * MAX_STORES));
+    for (int i = 0; i < MAX_STORES; i++) {
+        store[i] = store_type{};
+        store[i].stock_size = STORE_STOCK_SIZE;
+        store[i].stock = static_cast<object_type *>(mem_alloc(sizeof(object_type) * STORE_STOCK_SIZE));
+        std::memset(store[i].stock, 0, sizeof(object_type) * STORE_STOCK_SIZE);
+    }
+}
+
+void stores_free()
+{
+    if (!store) return;
+    for (int i = 0; i < MAX_STORES; i++) {
+        mem_free(store[i].stock);
+        mem_free(store[i].table);
+    }
+    store = static_cast<store_type *>(mem_free(store));
+}
