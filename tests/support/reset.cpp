@@ -11,11 +11,14 @@
 #include "core/sort.h"
 #include "core/term.h"
 #include "data/limits.h"
+#include "data/info_load.h"
 #include "data/paths.h"
 #include "objects/object_info.h"
+#include "objects/store.h"
 #include "player/player.h"
 #include "ui/game_event.h"
 #include "world/feature.h"
+#include "world/mon_power.h"
 #include "world/vault.h"
 #include "ui/key_text.h"
 #include "ui/macro.h"
@@ -40,6 +43,12 @@ void reset_shared_globals()
     quarks_free();
     messages_free();
     free_file_paths();
+    // The info arrays the loaders hold, and the reader's state.
+    free_all_info();
+    arg_rebalance = false;
+    error_line = 0;
+    error_idx = -1;
+    stores_free();
     // The info arrays belong to whichever test loaded them; forget them.
     z_info = nullptr;
     f_info = nullptr;
