@@ -3,23 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <fstream>
 #include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "data/info_load.h"
-#include "data/info_parse.h"
 #include "data/limits.h"
 #include "data/monster_keywords.h"
 #include "objects/obj_flags.h"
 #include "objects/object_info.h"
 #include "world/monster_race.h"
 
-namespace {
+#include "support/content.h"
 
-const std::string edit_dir = std::string(CARNVEL_SOURCE_LIB) + "edit";
+namespace {
 
 // The bit of a keyword in a keyword table, or 0 (the tables are the file's vocabulary).
 u32b bit_in(const char *const table[32], const char *keyword)
@@ -63,11 +60,8 @@ class MonsterContent : public testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(parse_info_named(edit_dir.c_str(), "limits", line), 0);
-        ASSERT_EQ(parse_info_named(edit_dir.c_str(), "object", line), 0)
-            << "object.txt line " << error_line << ": " << line;
-        ASSERT_EQ(parse_info_named(edit_dir.c_str(), "monster", line), 0)
-            << "monster.txt line " << error_line << ", race " << error_idx << ": " << line;
+        content_load loaded = load_content({"object", "monster"});
+        ASSERT_TRUE(loaded) << loaded.where;
     }
 
     // The races that may be placed: 1 to r_max - 2.
@@ -86,8 +80,6 @@ protected:
             if (!unique(r_info[i]) && test(r_info[i])) return true;
         return false;
     }
-
-    char line[INFO_LINE_SIZE] = {};
 };
 
 // One table of invariants; each check returns the offenders, empty when it holds.
@@ -323,15 +315,11 @@ TEST_F(MonsterContent, FileKeepsTheInvariantsTheGameRelyOn)
              }
              return s;
          }},
-        {"continued description lines end with a space",
+        {"the text is printable ASCII and continued lines keep their words apart",
          [&] {
-             std::ifstream in(edit_dir + "/monster.txt");
-             std::string s, prev, cur;
-             while (std::getline(in, cur)) {
-                 if (prev.rfind("D:", 0) == 0 && cur.rfind("D:", 0) == 0 && prev.back() != ' ')
-                     s += prev.substr(0, 30) + "; ";
-                 prev = cur;
-             }
+             std::string s;
+             for (const std::string &problem : content_text_problems("monster"))
+                 s += problem + "; ";
              return s;
          }},
     };
