@@ -89,12 +89,12 @@ struct named_kind {
 };
 const named_kind code_kinds[] = {
     {TV_FOOD, 35, "general store staple"},
-    {TV_LIGHT, 0, "torch"},
+    {TV_LIGHT, 0, "torch, a general store staple"},
     {TV_LIGHT, 1, "lantern"},
     {TV_LIGHT, 2, "third fuelled light"},
     {TV_SCROLL, 8, "general store staple"},
     {TV_SCROLL, 11, "general store staple"},
-    {TV_FLASK, 0, "lamp oil"},
+    {TV_FLASK, 0, "lamp oil, a general store staple"},
     {TV_SPIKE, 0, "general store staple"},
     {TV_SHOT, 1, "general store staple"},
     {TV_ARROW, 1, "general store staple"},
@@ -172,9 +172,13 @@ problems kinds_named_and_unique()
 problems kinds_the_code_names()
 {
     problems out;
-    for (const named_kind &n : code_kinds)
-        if (!find_kind(n.tval, n.sval))
+    for (const named_kind &n : code_kinds) {
+        int k = find_kind(n.tval, n.sval);
+        if (!k)
             out.push_back("no kind " + pair_text(n.tval, n.sval) + ", the " + n.role);
+        else if (std::strstr(n.role, "staple") && k_info[k].cost <= 0)
+            out.push_back(at_kind(k) + ": a store staple without a price is never stocked");
+    }
     for (int sval = 0; sval <= 10; sval++)
         if (!find_kind(TV_GOLD, sval)) out.push_back("no coin kind " + pair_text(TV_GOLD, sval));
     for (int tval : {int(TV_BOOK), int(TV_PRAYER_BOOK)})
