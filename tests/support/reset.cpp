@@ -25,6 +25,8 @@
 #include "ui/inkey.h"
 #include "ui/button.h"
 #include "ui/command_repeat.h"
+#include "ui/message_line.h"
+#include "ui/text_out.h"
 #include "game/game_state.h"
 #include "save/savefile.h"
 #include "support/fatal_hooks.h"
@@ -80,5 +82,7 @@ void reset_shared_globals()
     character_generated = false;
     character_icky = 0;
     character_saved = false;
+    text_out_reset();
+    message_line_reset();
     install_test_fatal_hooks();
 }
