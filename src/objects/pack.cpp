@@ -1,0 +1,4 @@
+// The player's pack and equipment.
+#include "objects/pack.h"
+
+object_type *inventory;
