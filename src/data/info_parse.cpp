@@ -13,7 +13,9 @@
 #include "core/file.h"
 #include "core/formatter.h"
 #include "core/strings.h"
+#include "core/term.h"
 #include "data/effect_list.h"
+#include "ui/message_line.h"
 
 const char *const err_str[PARSE_ERROR_MAX] = {
     nullptr,
@@ -295,11 +297,17 @@ long info_read_int(const char *text)
 
 void info_message(const char *fmt, ...)
 {
+    char text[INFO_LINE_SIZE + 100];
     va_list vp;
     va_start(vp, fmt);
-    char *text = vformat(fmt, vp);
+    vstrnfmt(text, sizeof(text), fmt, vp);
     va_end(vp);
-    plog(text);
+
+    // Before the front end has made a terminal there is no message line to show it on.
+    if (Term)
+        msg_print(text);
+    else
+        plog(text);
 }
 
 void display_parse_error(const char *filename, errr code, const char *line)
@@ -309,5 +317,6 @@ void display_parse_error(const char *filename, errr code, const char *line)
     info_message("Error at line %d of '%s.txt'.", error_line, filename);
     info_message("Record %d contains a '%s' error.", error_idx, reason);
     info_message("Parsing '%s'.", line);
+    if (Term) message_flush();
     quit_fmt("Error in '%s.txt' file.", filename);
 }

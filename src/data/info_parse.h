@@ -152,9 +152,11 @@ bool info_scan_ints(const char *text, int *values, int count);
 // sign, then digits; no digits give 0. Saturates instead of overflowing.
 long info_read_int(const char *text);
 
-// Shows a message of a parser or loader (warnings ahead of an error code).
+// Shows a message of a parser or loader (warnings ahead of an error code) on the message
+// line, or through plog while no terminal is active.
 void info_message(const char *fmt, ...);
 
 // Reports a parse failure and ends the program: the file (named without ".txt"), the line,
-// the record and the reason, then the line as the parser left it.
+// the record and the reason, then the line as the parser left it; the messages are held
+// behind "-more-" before the program ends.
 [[noreturn]] void display_parse_error(const char *filename, errr code, const char *line);

@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "core/fatal.h"
+#include "core/message_log.h"
 #include "data/info_fixture.h"
+#include "game/game_state.h"
 #include "support/fatal_hooks.h"
+#include "support/test_term.h"
 
 namespace {
 
@@ -243,4 +246,20 @@ TEST(InfoReader, ErrorReportNamesFileLineRecordAndReason)
         EXPECT_EQ(shown[1], std::string("Record 3 contains a '") + c.reason + "' error.");
         EXPECT_EQ(shown[2], "Parsing 'B:HIT'.");
     }
+}
+
+TEST(InfoReader, ErrorReportGoesToTheMessageLineAndWaitsToBeRead)
+{
+    messages_init();
+    character_generated = true; // so that the log keeps what the line shows
+    test_term tt;
+    tt.keys("  "); // one "-more-" when the row fills, one before the end
+    error_line = 4;
+    error_idx = 1;
+    EXPECT_THROW(display_parse_error("p_race", PARSE_ERROR_MISSING_FIELD, "R:"), quit_called);
+    EXPECT_EQ(tt.script_left(), 0u);
+    ASSERT_GE(messages_num(), 3);
+    EXPECT_STREQ(message_str(2), "Error at line 4 of 'p_race.txt'.");
+    EXPECT_STREQ(message_str(1), "Record 1 contains a 'missing field' error.");
+    EXPECT_STREQ(message_str(0), "Parsing 'R:'.");
 }
