@@ -7,7 +7,9 @@
 // then the used parts of the name and text pools. It is used only when:
 //   - it is not older than its text file nor than any file the text file's parse reads
 //     through (the limits file for all, the object file for artifacts and classes);
-//   - its first 16 bytes equal what init_header prepared, and its stamp and key match;
+//   - its first 16 bytes equal what init_header prepared, and its stamp and key match
+//     (the stamp covers the format revision and the effect names; the loaders add the
+//     keyword tables; the key is the monster file's rebalance setting);
 //   - its length is exactly what its header promises, and each pool ends with a NUL.
 // A cache is written under a temporary name and renamed into place only once every write
 // and the close have succeeded, so a cache is never left half written.

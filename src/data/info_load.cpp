@@ -7,11 +7,13 @@
 #include "core/strings.h"
 #include "data/info_cache.h"
 #include "data/limits.h"
+#include "data/monster_keywords.h"
 #include "data/monster_parser.h"
 #include "data/parse_objects.h"
 #include "data/parse_terrain.h"
 #include "data/parse_vault.h"
 #include "data/player_parser.h"
+#include "objects/obj_flags.h"
 #include "objects/object_info.h"
 #include "objects/store_owner.h"
 #include "player/player_info.h"
@@ -182,6 +184,41 @@ static const info_loader info_loaders[] = {
 };
 static_assert(std::size(info_loaders) == 13);
 
+// A hash of the keyword tables, whose positions are the bit and index numbers the records
+// hold: a build that renumbers a keyword must not read the caches of one that did not.
+static u32b vocabulary_stamp()
+{
+    struct keyword_table {
+        const char *const *names;
+        int count;
+    };
+    const keyword_table tables[] = {
+        {f_info_flags, 32},
+        {k_info_flags1, 32},
+        {k_info_flags2, 32},
+        {k_info_flags3, 32},
+        {k_info_flags4, 32},
+        {r_info_flags0, 32},
+        {r_info_flags1, 32},
+        {r_info_flags2, 32},
+        {r_info_spell_flags0, 32},
+        {r_info_spell_flags1, 32},
+        {r_info_spell_flags2, 32},
+        {r_info_blow_method, RBM_MAX},
+        {r_info_blow_effect, RBE_MAX},
+        {c_info_flags, 32},
+    };
+    u32b hash = 2166136261u;
+    for (const keyword_table &t : tables) {
+        for (int i = 0; i < t.count; i++) {
+            for (const char *c = t.names[i] ? t.names[i] : ""; *c; c++)
+                hash = (hash ^ static_cast<byte>(*c)) * 16777619u;
+            hash = (hash ^ 0xFF) * 16777619u;
+        }
+    }
+    return hash;
+}
+
 // The key of the monster cache: the rebalance setting and the rating's revision, since
 // the rating's results travel in the cache.
 static u32b monster_cache_key()
@@ -202,6 +239,7 @@ static bool info_prepare(const info_loader &l)
     if (count > 0xFFFF) return false;
 
     init_header(l.head, count, l.record_size);
+    l.head->reserved[0] ^= vocabulary_stamp();
     l.head->parse_fn = l.parse;
     l.head->finish_fn = l.finish;
     l.head->eval_fn = l.eval;
