@@ -8,14 +8,13 @@
 #include "data/option_numbers.h"
 #include "game/game_state.h"
 #include "player/player.h"
+#include "ui/color_names.h"
 #include "ui/game_event.h"
 #include "ui/inkey.h"
 
 #include <cstdarg>
 #include <cstring>
 
-static constexpr byte COLOUR_WHITE = 1;
-static constexpr byte COLOUR_LIGHT_BLUE = 14;
 static constexpr char ESCAPE = 27;
 
 // Longer texts are dropped whole.
@@ -34,7 +33,7 @@ void message_line_reset()
 
 void msg_flush(int x)
 {
-    Term_putstr(x, 0, -1, COLOUR_LIGHT_BLUE, "-more-");
+    Term_putstr(x, 0, -1, COLOR_L_BLUE, "-more-");
 
     if (!op_ptr->opt[OPT_auto_more]) {
         for (;;) {
@@ -161,7 +160,7 @@ void c_put_str(byte attr, const char *text, int row, int col)
 
 void put_str(const char *text, int row, int col)
 {
-    Term_putstr(col, row, -1, COLOUR_WHITE, text);
+    Term_putstr(col, row, -1, COLOR_WHITE, text);
 }
 
 void c_prt(byte attr, const char *text, int row, int col)
@@ -172,7 +171,7 @@ void c_prt(byte attr, const char *text, int row, int col)
 
 void prt(const char *text, int row, int col)
 {
-    c_prt(COLOUR_WHITE, text, row, col);
+    c_prt(COLOR_WHITE, text, row, col);
 }
 
 void clear_from(int row)

@@ -13,6 +13,7 @@
 #include "player/player.h"
 #include "player/redraw.h"
 #include "ui/button.h"
+#include "ui/color_names.h"
 #include "ui/command_repeat.h"
 #include "ui/inkey.h"
 #include "ui/message_line.h"
@@ -20,8 +21,6 @@
 #include <cctype>
 #include <cstring>
 
-static constexpr byte COLOUR_WHITE = 1;
-static constexpr byte COLOUR_YELLOW = 11;
 static constexpr char ESCAPE = 27;
 static constexpr byte ARROW_LEFT = 0x8B;
 static constexpr byte ARROW_RIGHT = 0x8C;
@@ -121,7 +120,7 @@ bool askfor_aux(char *buf, std::size_t len, askfor_keypress_fn keypress_h)
 
     // The default answer, in yellow until the first key.
     Term_erase(x, y, static_cast<int>(len));
-    Term_putstr(x, y, -1, COLOUR_YELLOW, buf);
+    Term_putstr(x, y, -1, COLOR_YELLOW, buf);
 
     char ch = 0;
     bool firsttime = true;
@@ -131,7 +130,7 @@ bool askfor_aux(char *buf, std::size_t len, askfor_keypress_fn keypress_h)
         ch = inkey();
         done = keypress_h(buf, len, &curs, &textlen, ch, firsttime);
         Term_erase(x, y, static_cast<int>(len));
-        Term_putstr(x, y, -1, COLOUR_WHITE, buf);
+        Term_putstr(x, y, -1, COLOR_WHITE, buf);
         firsttime = false;
     }
     return ch != ESCAPE;

@@ -10,7 +10,6 @@
 #include <cstdarg>
 #include <cstring>
 
-static constexpr byte COLOUR_WHITE = 1;
 // The widest row a terminal has.
 static constexpr int ROW_CELLS = 256;
 // Tags longer than the longest colour name ("lightbrown") are plain text.
@@ -208,7 +207,7 @@ void text_out(const char *fmt, ...)
     va_start(vp, fmt);
     vstrnfmt(buf, sizeof(buf), fmt, vp);
     va_end(vp);
-    text_out_hook(COLOUR_WHITE, buf);
+    text_out_hook(COLOR_WHITE, buf);
 }
 
 void text_out_c(byte attr, const char *fmt, ...)
@@ -238,7 +237,7 @@ void text_out_e(const char *fmt, ...)
         std::memcpy(section, text, len);
         section[len] = '\0';
 
-        int attr = COLOUR_WHITE;
+        int attr = COLOR_WHITE;
         if (tag) {
             char name[TAG_MAX + 1];
             std::memcpy(name, tag, taglen);
