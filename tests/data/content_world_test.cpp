@@ -236,7 +236,8 @@ void check_histories(problems &out)
                           std::to_string(h.chart));
         last_roll[h.chart] = h.roll;
         std::string text = pool_string(h_text, h.text);
-        if (h.next_chart != 0 && text.back() != ' ') out.push_back(at + ": runs into the next chart's words");
+        if (h.next_chart != 0 && (text.empty() || text.back() != ' '))
+            out.push_back(at + ": runs into the next chart's words");
     }
     for (const auto &[chart, roll] : last_roll)
         if (roll != 100)
