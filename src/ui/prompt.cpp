@@ -187,12 +187,13 @@ static long parse_count(const char *text)
 s16b get_quantity(const char *prompt, int max)
 {
     int amt = 1;
+    bool replayed = false;
 
     if (p_ptr->command_arg) {
         amt = p_ptr->command_arg;
         p_ptr->command_arg = 0;
     } else if (max != 1 && repeat_pull(&amt)) {
-        // The answer of the command being repeated.
+        replayed = true;
     } else if (max != 1) {
         char tmp[80];
         if (!prompt) {
@@ -210,7 +211,9 @@ s16b get_quantity(const char *prompt, int max)
 
     if (amt > max) amt = max;
     if (amt < 0) amt = 0;
-    if (amt) repeat_push(amt);
+    // A replayed answer is in the buffer already; storing it again would put it where the
+    // command's next answer belongs.
+    if (amt && !replayed) repeat_push(amt);
     return static_cast<s16b>(amt);
 }
 

@@ -157,12 +157,16 @@ TEST_F(Prompt, QuantityAsksNobodyWhenTheAnswerIsKnown)
     EXPECT_EQ(get_quantity(nullptr, 10), 10);
     EXPECT_EQ(p_ptr->command_arg, 0);
 
-    // Replaying a command: its key, then the answer it was given.
+    // Replaying a command: its key, the quantity it was given, then a later answer.
     repeat_cnt = repeat_idx = 0;
     repeat_push('d');
     repeat_push(2);
+    repeat_push(6);
     repeat_idx = 1;
     EXPECT_EQ(get_quantity(nullptr, 5), 2);
+    int next = 0;
+    EXPECT_TRUE(repeat_pull(&next));
+    EXPECT_EQ(next, 6) << "the replayed quantity is not stored a second time";
 }
 
 TEST_F(Prompt, YesOrNo)
