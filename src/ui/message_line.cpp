@@ -165,8 +165,8 @@ void put_str(const char *text, int row, int col)
 
 void c_prt(byte attr, const char *text, int row, int col)
 {
-    Term_erase(col, row, 255);
-    Term_addstr(-1, attr, text);
+    // A place outside the terminal leaves the cursor elsewhere: write nothing there.
+    if (Term_erase(col, row, 255) == 0) Term_addstr(-1, attr, text);
 }
 
 void prt(const char *text, int row, int col)

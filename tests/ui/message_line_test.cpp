@@ -232,4 +232,8 @@ TEST_F(MessageLine, PrtErasesToTheEndOfTheRowAndPutStrDoesNot)
     char c;
     Term_what(3, 2, &a, &c);
     EXPECT_EQ(a, 4);
+
+    prt("lost", 24, 0);
+    EXPECT_EQ(rtrim(tt->wanted_row_text(2)), "012cd")
+        << "a row below the terminal is not written at the cursor";
 }
