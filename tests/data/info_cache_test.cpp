@@ -259,3 +259,60 @@ TEST_F(InfoCache, MonsterCacheKeepsThePowerAndFollowsTheRebalanceSetting)
     init_r_info();
     EXPECT_EQ(r_info[2].power, 9);
 }
+
+// The game's own data files: what the caches give back equals what a parse gives, record
+// for record and byte for byte, and the caches serve alone once written.
+TEST_F(InfoCache, RealDataFilesLoadTheSameFromTheirCaches)
+{
+    fs::copy(std::string(CARNVEL_SOURCE_LIB) + "edit", lib.file("edit"),
+             fs::copy_options::overwrite_existing | fs::copy_options::recursive);
+    struct loader {
+        const char *file;
+        errr (*load)();
+        info_header *head;
+    };
+    const loader loaders[] = {
+        {"limits", init_z_info, &z_head},   {"terrain", init_f_info, &f_head},
+        {"object", init_k_info, &k_head},   {"artifact", init_a_info, &a_head},
+        {"ego_item", init_e_info, &e_head}, {"monster", init_r_info, &r_head},
+        {"vault", init_v_info, &v_head},    {"p_race", init_p_info, &p_head},
+        {"p_class", init_c_info, &c_head},  {"p_hist", init_h_info, &h_head},
+        {"shop_own", init_b_info, &b_head}, {"flavor", init_flavor_info, &flavor_head},
+        {"spell", init_s_info, &s_head},
+    };
+    struct image {
+        std::string records, names, texts;
+    };
+    auto image_of = [](const info_header *h) {
+        auto bytes = [](const void *p, std::size_t n) {
+            return p ? std::string(static_cast<const char *>(p), n) : "";
+        };
+        return image{bytes(h->records, h->array_size), bytes(h->names, h->name_size),
+                     bytes(h->texts, h->text_size)};
+    };
+
+    std::vector<image> parsed;
+    for (const loader &l : loaders) {
+        ASSERT_EQ(parse_info_named(lib.file("edit").c_str(), l.file, nullptr), 0) << l.file;
+        parsed.push_back(image_of(l.head));
+    }
+    const s32b parsed_power = tot_mon_power;
+    free_all_info();
+
+    // The first run writes every cache, the second has only the caches.
+    for (int run = 0; run < 2; run++) {
+        SCOPED_TRACE(run ? "from the caches alone" : "parsed and cached");
+        for (std::size_t i = 0; i < std::size(loaders); i++) {
+            SCOPED_TRACE(loaders[i].file);
+            loaders[i].load();
+            image cached = image_of(loaders[i].head);
+            EXPECT_TRUE(cached.records == parsed[i].records);
+            EXPECT_TRUE(cached.names == parsed[i].names);
+            EXPECT_TRUE(cached.texts == parsed[i].texts);
+        }
+        EXPECT_EQ(tot_mon_power, parsed_power);
+        EXPECT_TRUE(warnings.empty());
+        free_all_info();
+        fs::remove_all(lib.file("edit"));
+    }
+}
