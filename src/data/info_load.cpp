@@ -6,6 +6,7 @@
 #include "core/check.h"
 #include "core/strings.h"
 #include "data/info_cache.h"
+#include "data/info_check.h"
 #include "data/limits.h"
 #include "data/monster_keywords.h"
 #include "data/monster_parser.h"
@@ -44,114 +45,13 @@ template <class T> static void publish(const info_header &head, T *&records, cha
     if (texts) *texts = head.texts;
 }
 
-static void publish_z()
-{
-    publish(z_head, z_info, nullptr, nullptr);
-}
-static void publish_f()
-{
-    publish(f_head, f_info, &f_name, &f_text);
-}
-static void publish_k()
-{
-    publish(k_head, k_info, &k_name, &k_text);
-}
-static void publish_a()
-{
-    publish(a_head, a_info, &a_name, &a_text);
-}
-static void publish_e()
-{
-    publish(e_head, e_info, &e_name, &e_text);
-}
+// The monster races also give the total of their powers.
 static void publish_r()
 {
     publish(r_head, r_info, &r_name, &r_text);
     tot_mon_power = 0;
     for (int i = 0; r_info && i < r_head.record_count; i++)
         tot_mon_power += r_info[i].power;
-}
-static void publish_v()
-{
-    publish(v_head, v_info, &v_name, &v_text);
-}
-static void publish_p()
-{
-    publish(p_head, p_info, &p_name, &p_text);
-}
-static void publish_c()
-{
-    publish(c_head, c_info, &c_name, &c_text);
-}
-static void publish_h()
-{
-    publish(h_head, h_info, nullptr, &h_text);
-}
-static void publish_b()
-{
-    publish(b_head, b_info, &b_name, &b_text);
-}
-static void publish_flavor()
-{
-    publish(flavor_head, flavor_info, &flavor_name, &flavor_text);
-}
-static void publish_s()
-{
-    publish(s_head, s_info, &s_name, &s_text);
-}
-
-// The record count of each array, from the limits.
-static int count_z()
-{
-    return 1;
-}
-static int count_f()
-{
-    return z_info->f_max;
-}
-static int count_k()
-{
-    return z_info->k_max;
-}
-static int count_a()
-{
-    return z_info->a_max;
-}
-static int count_e()
-{
-    return z_info->e_max;
-}
-static int count_r()
-{
-    return z_info->r_max;
-}
-static int count_v()
-{
-    return z_info->v_max;
-}
-static int count_p()
-{
-    return z_info->p_max;
-}
-static int count_c()
-{
-    return z_info->c_max;
-}
-static int count_h()
-{
-    return z_info->h_max;
-}
-static int count_b()
-{
-    return z_info->b_max * MAX_STORES;
-}
-static int count_flavor()
-{
-    return z_info->flavor_max;
-}
-static int count_s()
-{
-    return z_info->s_max;
 }
 
 struct info_loader {
@@ -165,22 +65,36 @@ struct info_loader {
     void (*publish)();
 };
 
-// name       header        count         record size              parser              finish         hook
+// Each row: the file, its header, its record count (from the limits), the record size,
+// the parser, the check once the file is read, the hook over the parsed records, and
+// the globals the loaded array is published in.
 static const info_loader info_loaders[] = {
-    {"limits", &z_head, count_z, sizeof(maxima), parse_z_info, finish_z_info, nullptr, publish_z},
-    {"terrain", &f_head, count_f, sizeof(feature_type), parse_f_info, nullptr, nullptr, publish_f},
-    {"object", &k_head, count_k, sizeof(object_kind), parse_k_info, nullptr, nullptr, publish_k},
-    {"artifact", &a_head, count_a, sizeof(artifact_type), parse_a_info, nullptr, nullptr, publish_a},
-    {"ego_item", &e_head, count_e, sizeof(ego_item_type), parse_e_info, nullptr, nullptr, publish_e},
-    {"monster", &r_head, count_r, sizeof(monster_race), parse_r_info, nullptr, eval_r_power, publish_r},
-    {"vault", &v_head, count_v, sizeof(vault_type), parse_v_info, finish_v_info, nullptr, publish_v},
-    {"p_race", &p_head, count_p, sizeof(player_race), parse_p_info, nullptr, nullptr, publish_p},
-    {"p_class", &c_head, count_c, sizeof(player_class), parse_c_info, nullptr, nullptr, publish_c},
-    {"p_hist", &h_head, count_h, sizeof(hist_type), parse_h_info, nullptr, nullptr, publish_h},
-    {"shop_own", &b_head, count_b, sizeof(owner_type), parse_b_info, nullptr, nullptr, publish_b},
-    {"flavor", &flavor_head, count_flavor, sizeof(flavor_type), parse_flavor_info, nullptr, nullptr,
-     publish_flavor},
-    {"spell", &s_head, count_s, sizeof(spell_type), parse_s_info, nullptr, nullptr, publish_s},
+    {"limits", &z_head, [] { return 1; }, sizeof(maxima), parse_z_info, finish_z_info, nullptr,
+     [] { publish(z_head, z_info, nullptr, nullptr); }},
+    {"terrain", &f_head, [] { return int{z_info->f_max}; }, sizeof(feature_type), parse_f_info, nullptr,
+     nullptr, [] { publish(f_head, f_info, &f_name, &f_text); }},
+    {"object", &k_head, [] { return int{z_info->k_max}; }, sizeof(object_kind), parse_k_info, nullptr,
+     nullptr, [] { publish(k_head, k_info, &k_name, &k_text); }},
+    {"artifact", &a_head, [] { return int{z_info->a_max}; }, sizeof(artifact_type), parse_a_info, nullptr,
+     nullptr, [] { publish(a_head, a_info, &a_name, &a_text); }},
+    {"ego_item", &e_head, [] { return int{z_info->e_max}; }, sizeof(ego_item_type), parse_e_info, nullptr,
+     nullptr, [] { publish(e_head, e_info, &e_name, &e_text); }},
+    {"monster", &r_head, [] { return int{z_info->r_max}; }, sizeof(monster_race), parse_r_info, nullptr,
+     eval_r_power, publish_r},
+    {"vault", &v_head, [] { return int{z_info->v_max}; }, sizeof(vault_type), parse_v_info, finish_v_info,
+     nullptr, [] { publish(v_head, v_info, &v_name, &v_text); }},
+    {"p_race", &p_head, [] { return int{z_info->p_max}; }, sizeof(player_race), parse_p_info, nullptr,
+     nullptr, [] { publish(p_head, p_info, &p_name, &p_text); }},
+    {"p_class", &c_head, [] { return int{z_info->c_max}; }, sizeof(player_class), parse_c_info, nullptr,
+     nullptr, [] { publish(c_head, c_info, &c_name, &c_text); }},
+    {"p_hist", &h_head, [] { return int{z_info->h_max}; }, sizeof(hist_type), parse_h_info, nullptr, nullptr,
+     [] { publish(h_head, h_info, nullptr, &h_text); }},
+    {"shop_own", &b_head, [] { return z_info->b_max * MAX_STORES; }, sizeof(owner_type), parse_b_info,
+     nullptr, nullptr, [] { publish(b_head, b_info, &b_name, &b_text); }},
+    {"flavor", &flavor_head, [] { return int{z_info->flavor_max}; }, sizeof(flavor_type), parse_flavor_info,
+     nullptr, nullptr, [] { publish(flavor_head, flavor_info, &flavor_name, &flavor_text); }},
+    {"spell", &s_head, [] { return int{z_info->s_max}; }, sizeof(spell_type), parse_s_info, nullptr, nullptr,
+     [] { publish(s_head, s_info, &s_name, &s_text); }},
 };
 static_assert(std::size(info_loaders) == 13);
 
@@ -234,7 +148,8 @@ static bool info_prepare(const info_loader &l)
     l.publish();
 
     // Every array but the limits is sized by them.
-    CRV_CHECK(l.count == count_z || z_info);
+    const bool is_limits = (l.head == &z_head);
+    CRV_CHECK(is_limits || z_info);
     int count = l.count();
     if (count > 0xFFFF) return false;
 
@@ -242,8 +157,9 @@ static bool info_prepare(const info_loader &l)
     l.head->reserved[0] ^= vocabulary_stamp();
     l.head->parse_fn = l.parse;
     l.head->finish_fn = l.finish;
+    l.head->check_fn = info_check_for(l.file);
     l.head->eval_fn = l.eval;
-    if (l.count != count_z) {
+    if (!is_limits) {
         l.head->name_capacity = z_info->name_pool_size;
         l.head->text_capacity = z_info->text_pool_size;
     }
