@@ -8,6 +8,7 @@
 
 #include "core/check.h"
 #include "core/memory.h"
+#include "core/term_local.h"
 
 term *Term = nullptr;
 
@@ -87,7 +88,17 @@ static term_win *term_win_release(term_win *s)
     return nullptr;
 }
 
-static void mark_all_dirty(term *t)
+// Releases every image of t's saved-screen stack.
+static void release_saved(term *t)
+{
+    while (t->saved) {
+        term_win *next = t->saved->next_saved;
+        term_win_release(t->saved);
+        t->saved = next;
+    }
+}
+
+void term_mark_all_dirty(term *t)
 {
     t->dirty_y1 = 0;
     t->dirty_y2 = static_cast<byte>(t->height - 1);
@@ -116,7 +127,7 @@ errr term_init(term *t, int width, int height, int queue_size)
     t->dirty_x2 = alloc_zeroed<byte>(height);
     t->shown = term_win_make(width, height);
     t->wanted = term_win_make(width, height);
-    mark_all_dirty(t);
+    term_mark_all_dirty(t);
     t->total_erase = true;
     t->blank_attr = 0;
     t->blank_char = ' ';
@@ -133,11 +144,7 @@ errr term_nuke(term *t)
     t->shown = term_win_release(t->shown);
     t->wanted = term_win_release(t->wanted);
     t->spare = term_win_release(t->spare);
-    while (t->saved) {
-        term_win *next = t->saved->next_saved;
-        term_win_release(t->saved);
-        t->saved = next;
-    }
+    release_saved(t);
     t->dirty_x1 = static_cast<byte *>(mem_free(t->dirty_x1));
     t->dirty_x2 = static_cast<byte *>(mem_free(t->dirty_x2));
     t->event_queue = static_cast<ui_event_data *>(mem_free(t->event_queue));
@@ -320,7 +327,7 @@ errr Term_erase(int x, int y, int n)
     char *tcp = scr->terrain_char_rows[y];
 
     // Starting on the right half of a double-width tile erases the whole tile.
-    if (n > 0 && x > 0 && ap[x] == 255 && static_cast<byte>(cp[x]) == 255) {
+    if (n > 0 && x > 0 && term_is_right_half(ap[x], cp[x])) {
         x--;
         n++;
     }
@@ -353,7 +360,7 @@ errr Term_clear()
     scr->cursor_unusable = false;
     scr->cursor_x = 0;
     scr->cursor_y = 0;
-    mark_all_dirty(Term);
+    term_mark_all_dirty(Term);
     Term->total_erase = true;
     return 0;
 }
@@ -383,7 +390,7 @@ errr Term_load()
         term_win_copy(Term->wanted, mem, Term->width, Term->height);
         term_win_release(mem);
     }
-    mark_all_dirty(Term);
+    term_mark_all_dirty(Term);
     return 0;
 }
 
@@ -422,11 +429,7 @@ errr Term_resize(int width, int height)
     term_win_release(t->shown);
     term_win_release(t->wanted);
     term_win_release(t->spare);
-    while (t->saved) {
-        term_win *next = t->saved->next_saved;
-        term_win_release(t->saved);
-        t->saved = next;
-    }
+    release_saved(t);
     mem_free(t->dirty_x1);
     mem_free(t->dirty_x2);
 
@@ -439,7 +442,7 @@ errr Term_resize(int width, int height)
     t->width = static_cast<byte>(w);
     t->height = static_cast<byte>(h);
     t->total_erase = true;
-    mark_all_dirty(t);
+    term_mark_all_dirty(t);
 
     ui_event_data resize{};
     resize.type = UE_RESIZE;

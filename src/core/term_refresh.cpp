@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/term_local.h"
+
 static errr quiet_curs(int, int)
 {
     return 1;
@@ -43,11 +45,6 @@ static void install_default_hooks(term *t)
 static bool is_picture(byte a, char c)
 {
     return (a & 0x80) && (static_cast<byte>(c) & 0x80);
-}
-
-static bool is_right_half(byte a, char c)
-{
-    return a == 255 && static_cast<byte>(c) == 255;
 }
 
 // A run of changed cells in one attribute, waiting to be drawn.
@@ -156,7 +153,7 @@ static void paint_mixed(const term *t, int y, int x1, int x2)
         if (is_picture(a, c)) {
             // A text run must not reach past a tile: its characters are read in place.
             flush_run(t, y, &run, new_c);
-            if (!is_right_half(a, c)) send_pict(t, x, y, 1);
+            if (!term_is_right_half(a, c)) send_pict(t, x, y, 1);
             continue;
         }
         extend_run(t, y, &run, x, a, new_c);
@@ -198,10 +195,7 @@ static void total_erase(term *t)
     std::memset(old->char_cells, t->blank_char, cells);
     std::memset(old->terrain_attr_cells, t->blank_attr, cells);
     std::memset(old->terrain_char_cells, t->blank_char, cells);
-    t->dirty_y1 = 0;
-    t->dirty_y2 = static_cast<byte>(t->height - 1);
-    std::memset(t->dirty_x1, 0, t->height);
-    std::memset(t->dirty_x2, t->width - 1, t->height);
+    term_mark_all_dirty(t);
     t->total_erase = false;
 }
 
