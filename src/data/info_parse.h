@@ -19,6 +19,9 @@
 //   - Messages that explain a refusal go through info_message.
 //   - The parser returns 0 or one of the PARSE_ERROR_* codes; the first non-zero code ends
 //     the file.
+//   - State beyond the current record (counts, a current store) restarts when
+//     info_file_serial changes; checks of the whole file go in the header's finish_fn.
+// Lines of 1024 characters or more are refused with PARSE_ERROR_TOO_MANY_ENTRIES.
 #pragma once
 
 #include <cstddef>
@@ -63,6 +66,8 @@ inline constexpr std::size_t INFO_LINE_SIZE = 1024;
 using parse_info_fn = errr (*)(char *line, info_header *head);
 // The hook run over a freshly parsed array before its cache is written; result ignored.
 using eval_info_fn = errr (*)(info_header *head);
+// The check of a cache's records once read back (info_check.h): true when they are sound.
+using check_info_fn = bool (*)(const info_header *head);
 
 // One info array: its records, its pools and how it is read.
 struct info_header {
@@ -82,6 +87,7 @@ struct info_header {
     eval_info_fn eval_fn;   // null except for the monster races
     eval_info_fn finish_fn; // checks made once the last line is read (may be null): a
                             // non-zero result is a parse error of the file's last line
+    check_info_fn check_fn; // a cache is used only when this accepts its records (may be null)
 
     // Stored in the two reserved words of the cache header: the cache format stamp and a
     // per-file key (the monster file's rebalance setting). A cache is used only when both match.
