@@ -93,7 +93,7 @@ void event_signal_point(game_event_type type, int x, int y)
 void event_signal_string(game_event_type type, const char *text)
 {
     event_payload data;
-    data.string = text;
+    data.string.text = text;
     game_event_dispatch(type, &data);
 }
 

@@ -51,6 +51,10 @@ struct event_point {
     s32b x, y; // grid column and row; both -1 for the whole map
 };
 
+struct event_string {
+    const char *text; // owned by the signaller
+};
+
 struct event_birthstage {
     s32b stage;             // stage of the birth process
     const char *hint;       // shown with the question; may be null
@@ -70,7 +74,7 @@ struct event_birthstats {
 // in the signaller's frame while the dispatch runs; a handler copies what it keeps.
 union event_payload {
     event_point point;
-    const char *string; // owned by the signaller
+    event_string string;
     event_birthstage birthstage;
     event_birthstats birthstats;
 };

@@ -126,7 +126,7 @@ TEST_F(GameEvents, PayloadsReachTheHandler)
 
     const char *text = "Loading the monsters...";
     event_signal_string(GE_INIT_STATUS, text);
-    EXPECT_EQ(last_payload.string, text);
+    EXPECT_EQ(last_payload.string.text, text);
 
     const char *choices[] = {"Yes", "No"};
     const char *help[] = {"Take it.", "Leave it."};
