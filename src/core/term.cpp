@@ -318,7 +318,7 @@ errr Term_erase(int x, int y, int n)
 {
     if (Term_gotoxy(x, y)) return -1;
     int w = Term->width;
-    if (x + n > w) n = w - x;
+    if (n > w - x) n = w - x; // not x + n, which a huge n would overflow
 
     term_win *scr = Term->wanted;
     byte *ap = scr->attr_rows[y];

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -179,6 +180,11 @@ TEST_F(TermDraw, EraseTakesAWholeDoubleWidthTile)
     Term_putstr(1, 2, -1, 3, "xyz");
     EXPECT_EQ(Term_erase(0, 2, 50), 0);
     EXPECT_EQ(std::string(t()->wanted->char_rows[2], 10), std::string(10, ' '));
+
+    // A count near the int limit is cut to the edge, not overflowed into a write past the row.
+    Term_putstr(0, 3, -1, 3, "abcdefghij");
+    EXPECT_EQ(Term_erase(4, 3, INT_MAX), 0);
+    EXPECT_EQ(std::string(t()->wanted->char_rows[3], 10), "abcd      ");
 }
 
 TEST_F(TermDraw, ClearBlanksEverythingAndAsksForATotalErase)
