@@ -193,8 +193,10 @@ static void total_erase(term *t)
     old->cursor_y = 0;
     std::memset(old->attr_cells, t->blank_attr, cells);
     std::memset(old->char_cells, t->blank_char, cells);
-    std::memset(old->terrain_attr_cells, t->blank_attr, cells);
-    std::memset(old->terrain_char_cells, t->blank_char, cells);
+    // Erased cells carry no underlay, so a blank cell of the wanted image compares equal
+    // on the painters that look at all four layers too, and is not drawn again.
+    std::memset(old->terrain_attr_cells, 0, cells);
+    std::memset(old->terrain_char_cells, 0, cells);
     term_mark_all_dirty(t);
     t->total_erase = false;
 }

@@ -85,6 +85,29 @@ TEST_F(TermRefresh, AfterAClearOnlyCellsThatAreNotBlankAreDrawn)
         << "a redraw repaints every cell that differs from the blank";
 }
 
+// A clear on the painters that compare the underlay once repainted every blank cell.
+TEST_F(TermRefresh, AfterAClearThePicturePaintersSkipBlankCellsToo)
+{
+    struct {
+        bool term::*painter;
+        const char *text_cell;
+    } cases[] = {
+        {&term::high_bit_pict, "text 1 0 1 3 a"},
+        {&term::always_pict, "pict 1 0 1 03:61/00:00"},
+    };
+    for (const auto &c : cases) {
+        use(c.painter, true);
+        Term_clear();
+        Term_putstr(1, 0, -1, 3, "a");
+        Term_queue_char(t(), 4, 1, 0x81, static_cast<char>(0x82), 0x83, static_cast<char>(0x84));
+        EXPECT_EQ(refresh(),
+                  (calls_t{"xtra CLEAR 0", c.text_cell, "xtra ROW_FLUSHED 0", "pict 4 1 1 81:82/83:84",
+                           "xtra ROW_FLUSHED 1", "xtra ROW_FLUSHED 2", "xtra FRESH 0"}))
+            << c.text_cell;
+        t()->*c.painter = false;
+    }
+}
+
 TEST_F(TermRefresh, ChangedCellsGoOutInRunsOfOneAttribute)
 {
     struct {

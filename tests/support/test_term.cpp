@@ -236,8 +236,7 @@ static bool cell_shows(const term &t, const model_cell &m, byte a, char c, byte 
     // The right half of a double-width tile is drawn by the tile to its left.
     if (t.high_bit_pict && !t.always_pict && a == 255 && static_cast<byte>(c) == 255) return true;
     bool picture = t.always_pict || (t.high_bit_pict && is_picture(a, c));
-    bool left_by_erase = a == t.blank_attr && c == t.blank_char &&
-                         (!four_layers || (ta == t.blank_attr && tc == t.blank_char));
+    bool left_by_erase = a == t.blank_attr && c == t.blank_char && (!four_layers || (ta == 0 && tc == 0));
 
     if (m.kind == model_cell::BACKGROUND) return left_by_erase || (!picture && a == 0 && !t.always_text);
     if (picture) return m.kind == model_cell::PICTURE && m.a == a && m.c == c && m.ta == ta && m.tc == tc;
