@@ -240,7 +240,8 @@ static void place_cursor(const term *t)
         else
             t->curs_hook(x, y);
     } else if (now->cursor_unusable) {
-        t->curs_hook(t->width - 1, y);
+        // After a shrink the cursor's row may lie below the window: park it on the last.
+        t->curs_hook(t->width - 1, std::min(y, t->height - 1));
     } else if (!now->cursor_visible) {
         t->curs_hook(x, y);
     } else {

@@ -252,6 +252,12 @@ TEST_F(TermRefresh, OwnCursorIsHiddenShownOrParked)
         c.place();
         EXPECT_EQ(refresh(), c.want) << c.what;
     }
+
+    // A cursor left below the window by a shrink was placed on a row the window lacks.
+    Term_gotoxy(4, 2);
+    Term_resize(10, 2);
+    refresh();
+    EXPECT_EQ(tt.calls("curs"), (calls_t{"curs 9 1"}));
 }
 
 TEST_F(TermRefresh, SoftCursorRepaintsTheCellItLeaves)
