@@ -66,8 +66,9 @@ void text_out_to_screen(byte attr, const char *text)
 
         if (x >= wrap - 1 && ch != ' ') {
             // The word in progress ends at wrap - 2; find where it starts. A word that
-            // fills the row from column 0 stays where it is, and so does one that already
-            // sits behind a blank in the last column.
+            // fills the row from the indent (or from column 0) stays where it is, as it
+            // would fill the next row just the same, and so does one that already sits
+            // behind a blank in the last column.
             byte av[ROW_CELLS];
             char cv[ROW_CELLS];
             int start = 0;
@@ -78,7 +79,7 @@ void text_out_to_screen(byte attr, const char *text)
                     start = i;
                 }
             }
-            if (start == 0) start = wrap;
+            if (start == 0 || start <= text_out_indent) start = wrap;
 
             Term_erase(start, y, 255);
             if (!screen_new_row(&x, &y)) return;

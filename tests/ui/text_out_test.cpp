@@ -59,6 +59,17 @@ TEST_F(TextOutScreen, ContinuationRowsAreIndented)
     EXPECT_EQ(row(2), "   zeta");
 }
 
+// Keeps a word that fills an indented row from being moved on again, leaving that row empty.
+TEST_F(TextOutScreen, WordFillingAnIndentedRowStaysAndContinuesBelow)
+{
+    text_out_indent = 3;
+    Term_gotoxy(0, 0);
+    text_out("alpha beta gamma %s end", std::string(18, 'x').c_str());
+    EXPECT_EQ(row(0), "alpha beta gamma");
+    EXPECT_EQ(row(1), "   " + std::string(16, 'x'));
+    EXPECT_EQ(row(2), "   xx end");
+}
+
 TEST_F(TextOutScreen, WordAfterABlankInTheLastColumnJustStartsTheNextRow)
 {
     Term_gotoxy(0, 0);
