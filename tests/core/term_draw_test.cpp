@@ -160,6 +160,20 @@ TEST_F(TermDraw, UnderlayRules)
     EXPECT_FALSE(clean(t()));
 }
 
+// The map and the subwindows queue cells on terminals that are not active.
+TEST_F(TermDraw, QueueCharWritesAndMarksTheTerminalItIsGiven)
+{
+    test_term other({.width = 6, .height = 3, .slot = -1, .activate = false});
+    term *o = other.get();
+    o->dirty_y1 = 3; // nothing dirty since it was made
+    o->dirty_y2 = 0;
+    Term_queue_char(o, 4, 2, 2, 'm', 0, 0);
+    EXPECT_EQ(wanted(o, 4, 2), (cell4{2, 'm', 0, 0}));
+    EXPECT_EQ(o->dirty_y1, 2);
+    EXPECT_EQ(o->dirty_y2, 2);
+    EXPECT_TRUE(clean(t())) << "the active terminal is untouched";
+}
+
 TEST_F(TermDraw, EraseTakesAWholeDoubleWidthTile)
 {
     const char right = static_cast<char>(0xFF);
