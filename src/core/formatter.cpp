@@ -13,6 +13,9 @@
 static constexpr std::size_t DIRECTIVE_MAX = 100; // longest directive accepted
 static constexpr std::size_t SCRATCH = 1024;      // one conversion's output, terminator included
 static constexpr std::size_t FORMAT_START = 1024;
+// Widths and precisions past the scratch area are cut to it; far past it they are refused,
+// since some C libraries fail on them instead of cutting (one overflows its stack).
+static constexpr long NUMBER_MAX = 9999;
 
 static char *format_buf = nullptr;
 static std::size_t format_len = 0;
@@ -59,47 +62,64 @@ struct directive_buffer {
     }
 };
 
-// Converts one argument by the finished directive into out; false on a bad letter.
+// True when no width or precision in the directive is above NUMBER_MAX.
+static bool numbers_fit(const char *directive)
+{
+    long number = 0;
+    for (const char *s = directive; *s; ++s) {
+        if (*s < '0' || *s > '9') {
+            number = 0;
+            continue;
+        }
+        number = number * 10 + (*s - '0');
+        if (number > NUMBER_MAX) return false;
+    }
+    return true;
+}
+
+// Converts one argument by the finished directive into out; false on a bad letter or
+// when the library refuses the directive.
 static bool convert(char *out, const directive_buffer &directive, char letter, bool is_long, bool typed,
                     const typed_value &tv, va_list *vp)
 {
+    int written = -1;
     // snprintf sees a format built here from checked parts only.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
     switch (letter) {
     case 'c': {
         int c = typed ? tv.value.c : va_arg(*vp, int);
-        std::snprintf(out, SCRATCH, directive.text, c);
-        return true;
+        written = std::snprintf(out, SCRATCH, directive.text, c);
+        break;
     }
     case 'd':
     case 'i':
         if (typed)
-            std::snprintf(out, SCRATCH, directive.text, static_cast<int>(tv.value.i));
+            written = std::snprintf(out, SCRATCH, directive.text, static_cast<int>(tv.value.i));
         else if (is_long)
-            std::snprintf(out, SCRATCH, directive.text, va_arg(*vp, long));
+            written = std::snprintf(out, SCRATCH, directive.text, va_arg(*vp, long));
         else
-            std::snprintf(out, SCRATCH, directive.text, va_arg(*vp, int));
-        return true;
+            written = std::snprintf(out, SCRATCH, directive.text, va_arg(*vp, int));
+        break;
     case 'u':
     case 'o':
     case 'x':
     case 'X':
         if (is_long)
-            std::snprintf(out, SCRATCH, directive.text, va_arg(*vp, unsigned long));
+            written = std::snprintf(out, SCRATCH, directive.text, va_arg(*vp, unsigned long));
         else
-            std::snprintf(out, SCRATCH, directive.text, va_arg(*vp, unsigned int));
-        return true;
+            written = std::snprintf(out, SCRATCH, directive.text, va_arg(*vp, unsigned int));
+        break;
     case 'e':
     case 'E':
     case 'f':
     case 'g':
     case 'G': {
         double d = typed ? static_cast<double>(tv.value.f) : va_arg(*vp, double);
-        std::snprintf(out, SCRATCH, directive.text, d);
-        return true;
+        written = std::snprintf(out, SCRATCH, directive.text, d);
+        break;
     }
-    case 'p': std::snprintf(out, SCRATCH, directive.text, va_arg(*vp, void *)); return true;
+    case 'p': written = std::snprintf(out, SCRATCH, directive.text, va_arg(*vp, void *)); break;
     case 's': {
         const char *s = typed ? tv.value.s : va_arg(*vp, const char *);
         char cut[SCRATCH];
@@ -108,12 +128,14 @@ static bool convert(char *out, const directive_buffer &directive, char letter, b
         if (n > SCRATCH - 1) n = SCRATCH - 1;
         std::memcpy(cut, s, n);
         cut[n] = '\0';
-        std::snprintf(out, SCRATCH, directive.text, cut);
-        return true;
+        written = std::snprintf(out, SCRATCH, directive.text, cut);
+        break;
     }
     default: return false;
     }
 #pragma GCC diagnostic pop
+    // On a refusal the scratch area holds nothing that can be trusted.
+    return written >= 0;
 }
 
 // Raises the first character that is not white space, when it is a lower-case letter.
@@ -193,7 +215,7 @@ static long format_into(char *buf, std::size_t size, const char *fmt, va_list *v
         }
         // A long mark only fits the integer conversions.
         if (is_long && !std::strchr("diuoxX", letter)) return -1;
-        if (!directive.add(letter)) return -1;
+        if (!directive.add(letter) || !numbers_fit(directive.text)) return -1;
         if (!convert(scratch, directive, letter, is_long, typed, tv, vp)) return -1;
         if (capital) capitalise(scratch);
 

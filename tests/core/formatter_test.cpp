@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "support/fatal_hooks.h"
@@ -68,6 +69,13 @@ TEST(Formatter, ErrorsEmptyTheWholeBuffer)
     std::string longspec = "%" + std::string(120, '0') + "d";
     char buf[32] = "junk";
     EXPECT_EQ(strnfmt(buf, sizeof buf, longspec.c_str(), 1), 0u);
+    // Regression: huge widths reached the C library, which failed on them (glibc left the
+    // scratch area unfilled, the Windows runtime overflowed its stack).
+    for (const char *huge : {"ab%99999999999dcd", "ab%.10000fcd", "ab%*dcd"}) {
+        std::strcpy(buf, "junk");
+        EXPECT_EQ(strnfmt(buf, sizeof buf, huge, 100000000, 0), 0u) << huge;
+        EXPECT_STREQ(buf, "") << huge;
+    }
 }
 
 TEST(Formatter, CountAndTruncation)
