@@ -123,11 +123,12 @@ int damroll(int num, int sides)
     return sum;
 }
 
-int rand_range(int a, int b)
+// The capitals make the failed check read "A < B", the text players may report.
+int rand_range(int A, int B)
 {
-    if (a == b) return a;
-    CRV_CHECK(a < b);
-    return a + static_cast<int>(Rand_div(static_cast<u32b>(b - a + 1)));
+    if (A == B) return A;
+    CRV_CHECK(A < B);
+    return A + static_cast<int>(Rand_div(static_cast<u32b>(B - A + 1)));
 }
 
 u32b Rand_simple(u32b m)

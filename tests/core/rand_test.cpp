@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "support/fatal_hooks.h"
@@ -96,11 +97,23 @@ TEST(Rand, SeededQuickDrawsRepeatAndSimpleLeavesThemAlone)
     EXPECT_EQ(s2, Rand_div(1000));
 }
 
+// Runs the draw and gives the text of the check that stopped it ("" when none did).
+template <typename Draw> static std::string failed_check(Draw draw)
+{
+    try {
+        draw();
+    } catch (const check_failed_error &e) {
+        return e.what();
+    }
+    return "";
+}
+
 TEST(Rand, BoundsOutsideTheContractsStop)
 {
-    EXPECT_NO_THROW(Rand_div(0x10000000));
-    EXPECT_THROW(Rand_div(0x10000001), check_failed_error);
-    EXPECT_THROW(rand_range(6, 5), check_failed_error);
+    EXPECT_EQ(failed_check([] { Rand_div(0x10000000); }), "");
+    EXPECT_EQ(failed_check([] { Rand_div(0x10000001); }), "m <= 0x10000000");
+    // Regression: the reversed range was reported as "a < b".
+    EXPECT_EQ(failed_check([] { rand_range(6, 5); }), "A < B");
 }
 
 TEST(Rand, RangesAndDiceCoverTheirValues)
