@@ -21,12 +21,6 @@ char request_command_buffer[REQUEST_COMMAND_BUFFER_SIZE];
 
 namespace {
 
-constexpr char KEY_ESCAPE = 27;
-constexpr int COUNT_DEFAULT = 99;
-constexpr int COUNT_MAX = 9999;
-// Commands that take a count of 99 when none is given.
-constexpr const char *COUNTED_COMMANDS = "TBDoc+";
-
 ui_event_data key_event(byte key)
 {
     ui_event_data ke{};
@@ -34,6 +28,11 @@ ui_event_data key_event(byte key)
     ke.key = key;
     return ke;
 }
+
+constexpr int COUNT_DEFAULT = 99;
+constexpr int COUNT_MAX = 9999;
+// Commands that take a count of 99 when none is given.
+constexpr const char *COUNTED_COMMANDS = "TBDoc+";
 
 void show_count(int count)
 {
@@ -88,10 +87,12 @@ void check_worn_inscriptions()
 {
     if (!inventory) return;
     const char caret_key[3] = {'^', static_cast<char>(p_ptr->command_cmd), '\0'};
+    // For the command '*' both texts are "^*": each occurrence asks once.
+    const bool own_key = !streq(caret_key, "^*");
     for (int i = INVEN_WIELD; i < INVEN_TOTAL; ++i) {
         const object_type *o_ptr = &inventory[i];
         if (!o_ptr->k_idx) continue;
-        int n = check_for_inscrip(o_ptr, "^*") + check_for_inscrip(o_ptr, caret_key);
+        int n = check_for_inscrip(o_ptr, "^*") + (own_key ? check_for_inscrip(o_ptr, caret_key) : 0);
         while (n-- > 0)
             if (!get_check("Are you sure? ")) p_ptr->command_cmd = '\n';
     }

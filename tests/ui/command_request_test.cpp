@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/memory.h"
 #include "core/quark.h"
@@ -25,6 +26,9 @@ protected:
     {
         inventory = equipment;
         quarks_init();
+        tt.on_xtra = [this](int request, int) {
+            if (request == TERM_XTRA_FRESH) top_rows.push_back(tt.row_text(0));
+        };
     }
     void TearDown() override { inventory = nullptr; }
 
@@ -53,7 +57,16 @@ protected:
         equipment[slot].inscription = quark_add(inscription);
     }
 
+    // True when the window showed text at the start of row 0 after some refresh.
+    bool shown_on_top_row(const std::string &text) const
+    {
+        for (const std::string &row : top_rows)
+            if (row.compare(0, text.size(), text) == 0) return true;
+        return false;
+    }
+
     test_term tt;
+    std::vector<std::string> top_rows; // row 0 as shown at each refresh
     object_type equipment[INVEN_TOTAL] = {};
 };
 
@@ -84,6 +97,9 @@ TEST_F(CommandRequest, Counts)
         EXPECT_EQ(tt.script_left(), 0u) << c.keys;
     }
     EXPECT_EQ(tt.count("xtra NOISE 0"), 2);
+
+    type("012|j");
+    EXPECT_TRUE(shown_on_top_row("Count: 12 "));
 }
 
 TEST_F(CommandRequest, KeymapsArrowsAndPrefixes)
@@ -156,6 +172,7 @@ TEST_F(CommandRequest, WornInscriptionsAskFirst)
         {"jn", '\n'}, // a refusal leads to the menu of actions
         {"dyy", 'd'}, // "^*" and "^d": asked twice before d
         {"dny", '\n'}, {"dyn", '\n'},
+        {"*y", '*'}, // regression: "^*" was counted twice before the command '*'
     };
     for (const ask_case &c : cases) {
         type(c.keys);
@@ -169,9 +186,10 @@ TEST_F(CommandRequest, WornInscriptionsAskFirst)
     equipment[3].k_idx = 1;
     type("j");
     EXPECT_EQ(p_ptr->command_cmd, 'j');
-    type("dy");
+    type("d|y"); // the pause lets the question show
     EXPECT_EQ(p_ptr->command_cmd, 'd');
     EXPECT_EQ(tt.script_left(), 0u);
+    EXPECT_TRUE(shown_on_top_row("Are you sure? [y/n] "));
 }
 
 } // namespace
