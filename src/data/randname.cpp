@@ -67,6 +67,8 @@ std::size_t randname_make(int type, std::size_t min_len, std::size_t max_len, ch
 {
     CRV_CHECK(type == RANDNAME_VANDRELL || type == RANDNAME_SCROLL);
     CRV_CHECK(buflen > max_len);
+    // Bounds no word can meet would make the loop below run for ever.
+    CRV_CHECK(min_len <= max_len && max_len > 0);
 
     if (type != cached_type) randname_learn(type);
 

@@ -21,5 +21,6 @@ using name_probs = u16b[27][27][28];
 void build_prob(name_probs probs, const char *const *learn);
 
 // Writes into buf a new word of min_len to max_len letters with at least one vowel, made
-// from the letter patterns of list type; returns its length. buflen must exceed max_len.
+// from the letter patterns of list type; returns its length. buflen must exceed max_len,
+// and min_len may not exceed max_len, which is at least 1.
 std::size_t randname_make(int type, std::size_t min_len, std::size_t max_len, char *buf, std::size_t buflen);

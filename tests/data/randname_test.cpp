@@ -107,4 +107,7 @@ TEST(Randname, BadListOrShortBufferFailsTheCheck)
     EXPECT_THROW(randname_make(0, 2, 5, buf, sizeof(buf)), check_failed_error);
     EXPECT_THROW(randname_make(3, 2, 5, buf, sizeof(buf)), check_failed_error);
     EXPECT_THROW(randname_make(RANDNAME_SCROLL, 2, 8, buf, 8), check_failed_error);
+    // Bounds no word can meet fail the check instead of looping for ever.
+    EXPECT_THROW(randname_make(RANDNAME_SCROLL, 6, 5, buf, sizeof(buf)), check_failed_error);
+    EXPECT_THROW(randname_make(RANDNAME_SCROLL, 0, 0, buf, sizeof(buf)), check_failed_error);
 }
