@@ -21,14 +21,6 @@ char request_command_buffer[REQUEST_COMMAND_BUFFER_SIZE];
 
 namespace {
 
-ui_event_data key_event(byte key)
-{
-    ui_event_data ke{};
-    ke.type = UE_KEY;
-    ke.key = key;
-    return ke;
-}
-
 constexpr int COUNT_DEFAULT = 99;
 constexpr int COUNT_MAX = 9999;
 // Commands that take a count of 99 when none is given.

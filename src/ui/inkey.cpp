@@ -53,14 +53,6 @@ bool opt(int number)
     return op_ptr->opt[number];
 }
 
-ui_event_data key_event(byte key)
-{
-    ui_event_data ke{};
-    ke.type = UE_KEY;
-    ke.key = key;
-    return ke;
-}
-
 // Polls the ring up to polls times, pausing between polls; counts the empty ones in
 // *empty. True when an event was taken.
 bool poll_event(ui_event_data *ke, int polls, int *empty)
@@ -183,6 +175,14 @@ ui_event_data filter_key(ui_event_data ke)
 }
 
 } // namespace
+
+ui_event_data key_event(byte key)
+{
+    ui_event_data ke{};
+    ke.type = UE_KEY;
+    ke.key = key;
+    return ke;
+}
 
 ui_event_data inkey_ex()
 {

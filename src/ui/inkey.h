@@ -22,6 +22,8 @@ extern bool parse_under; // the keys being read are an unmatched trigger: swallo
 // (UE_BUTTON, key = the button's key) or a resize (UE_RESIZE). Reads through the main
 // terminal and refreshes the active one once before it waits.
 ui_event_data inkey_ex();
+// A key event (UE_KEY) of that key.
+ui_event_data key_event(byte key);
 // The next key (27 for an escape event); other events are skipped.
 char inkey();
 // Waits for a key or a click.
