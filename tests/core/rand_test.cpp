@@ -153,6 +153,18 @@ TEST(RandNormal, TableFollowsTheNormalCurve)
     }
 }
 
+TEST(RandNormal, WorkedFigures)
+{
+    // Seeded draws feed regenerated content, so the table search (first entry not below
+    // the draw) and the sign draw (below 50 subtracts) must be exact, not just well spread.
+    Rand_quick = true;
+    Rand_value = 1;
+    std::vector<int> got;
+    for (int i = 0; i < 8; i++)
+        got.push_back(Rand_normal(100, 40));
+    EXPECT_EQ(got, (std::vector<int>{113, 107, 188, 157, 55, 99, 106, 126}));
+}
+
 TEST(RandNormal, Spread)
 {
     Rand_quick = false;
