@@ -6,6 +6,7 @@
 
 #include "data/info_parse.h"
 #include "data/parse_fields.h"
+#include "data/parse_objects_local.h"
 #include "objects/obj_flags.h"
 #include "objects/obj_lookup.h"
 #include "objects/object_info.h"
@@ -99,23 +100,6 @@ static errr read_artifact_weight(artifact_type *a, const char *text)
     return 0;
 }
 
-// P:ac:dd d ds:to_h:to_d:to_a
-static errr read_artifact_power(artifact_type *a, const char *text)
-{
-    int v[6];
-    if (!scan_pattern(text, "#:#d#:#:#:#", v)) return PARSE_ERROR_GENERIC;
-    if (!fits_s16(v[0]) || !fits_byte(v[1]) || !fits_byte(v[2]) || !fits_s16(v[3]) || !fits_s16(v[4]) ||
-        !fits_s16(v[5]))
-        return PARSE_ERROR_OUT_OF_BOUNDS;
-    a->ac = static_cast<s16b>(v[0]);
-    a->dd = static_cast<byte>(v[1]);
-    a->ds = static_cast<byte>(v[2]);
-    a->to_h = static_cast<s16b>(v[3]);
-    a->to_d = static_cast<s16b>(v[4]);
-    a->to_a = static_cast<s16b>(v[5]);
-    return 0;
-}
-
 // A:effect:time
 static errr read_artifact_activation(artifact_type *a, char *text)
 {
@@ -140,7 +124,7 @@ errr parse_a_info(char *line, info_header *head)
     switch (line[0]) {
     case 'I': return read_artifact_class(a, text);
     case 'W': return read_artifact_weight(a, text);
-    case 'P': return read_artifact_power(a, text);
+    case 'P': return read_combat_line(a, text);
     case 'F': return info_grab_flags(text, a, grab_artifact_flag);
     case 'A': return read_artifact_activation(a, text);
     case 'M': return add_text(&a->effect_msg, head, text);

@@ -6,9 +6,6 @@
 #include "objects/obj_flags.h"
 #include "objects/object_info.h"
 
-// The most levels an ego may have: allocation keeps one counter per level up to it.
-static constexpr int EGO_LEVEL_MAX = 127;
-
 // The record the file's lines fill, and how many of its "T:" lines have been read.
 static ego_item_type *cur_ego = nullptr;
 static int tval_lines = 0;
@@ -30,15 +27,6 @@ static errr grab_ego_flag(void *record, const char *keyword)
     return grab_one_ego_item_flag(static_cast<ego_item_type *>(record), keyword);
 }
 
-// Reads count numbers separated by ':' that must all fit bytes.
-static errr read_bytes(const char *text, int count, int *v)
-{
-    if (!info_scan_ints(text, v, count)) return PARSE_ERROR_GENERIC;
-    for (int i = 0; i < count; i++)
-        if (!fits_byte(v[i])) return PARSE_ERROR_OUT_OF_BOUNDS;
-    return 0;
-}
-
 // W:level:rarity:unused:cost
 static errr read_ego_weight(ego_item_type *e, const char *text)
 {
@@ -55,7 +43,7 @@ static errr read_ego_weight(ego_item_type *e, const char *text)
 static errr read_ego_extra(ego_item_type *e, const char *text)
 {
     int v[2];
-    errr err = read_bytes(text, 2, v);
+    errr err = read_byte_values(text, 2, v);
     if (err) return err;
     e->rating = static_cast<byte>(v[0]);
     e->xtra = static_cast<byte>(v[1]);
@@ -67,7 +55,7 @@ static errr read_ego_tval(ego_item_type *e, const char *text)
 {
     if (tval_lines >= EGO_TVALS_MAX) return PARSE_ERROR_GENERIC;
     int v[3];
-    errr err = read_bytes(text, 3, v);
+    errr err = read_byte_values(text, 3, v);
     if (err) return err;
     e->tval[tval_lines] = static_cast<byte>(v[0]);
     e->min_sval[tval_lines] = static_cast<byte>(v[1]);
@@ -80,7 +68,7 @@ static errr read_ego_tval(ego_item_type *e, const char *text)
 static errr read_ego_bonuses(ego_item_type *e, const char *text)
 {
     int v[5];
-    errr err = read_bytes(text, 5, v);
+    errr err = read_byte_values(text, 5, v);
     if (err) return err;
     e->max_to_h = static_cast<byte>(v[0]);
     e->max_to_d = static_cast<byte>(v[1]);

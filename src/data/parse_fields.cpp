@@ -48,6 +48,14 @@ errr grab_glyph(const char *line, byte *glyph, byte *attr)
     return 0;
 }
 
+errr read_byte_values(const char *text, int count, int *values)
+{
+    if (!info_scan_ints(text, values, count)) return PARSE_ERROR_GENERIC;
+    for (int i = 0; i < count; i++)
+        if (!fits_byte(values[i])) return PARSE_ERROR_OUT_OF_BOUNDS;
+    return 0;
+}
+
 bool letter_in(char letter, const char *letters)
 {
     return letter && std::strchr(letters, letter);

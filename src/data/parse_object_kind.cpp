@@ -5,6 +5,7 @@
 
 #include "data/info_parse.h"
 #include "data/parse_fields.h"
+#include "data/parse_objects_local.h"
 #include "objects/obj_flags.h"
 #include "objects/object_info.h"
 #include "objects/tval.h"
@@ -67,23 +68,6 @@ static errr read_kind_alloc(object_kind *k, const char *text)
     k->alloc_prob = static_cast<byte>(v[0]);
     k->alloc_min = static_cast<byte>(v[1]);
     k->alloc_max = static_cast<byte>(v[2]);
-    return 0;
-}
-
-// P:ac:dd d ds:to_h:to_d:to_a
-static errr read_kind_power(object_kind *k, const char *text)
-{
-    int v[6];
-    if (!scan_pattern(text, "#:#d#:#:#:#", v)) return PARSE_ERROR_GENERIC;
-    if (!fits_s16(v[0]) || !fits_byte(v[1]) || !fits_byte(v[2]) || !fits_s16(v[3]) || !fits_s16(v[4]) ||
-        !fits_s16(v[5]))
-        return PARSE_ERROR_OUT_OF_BOUNDS;
-    k->ac = static_cast<s16b>(v[0]);
-    k->dd = static_cast<byte>(v[1]);
-    k->ds = static_cast<byte>(v[2]);
-    k->to_h = static_cast<s16b>(v[3]);
-    k->to_d = static_cast<s16b>(v[4]);
-    k->to_a = static_cast<s16b>(v[5]);
     return 0;
 }
 
@@ -163,7 +147,7 @@ errr parse_k_info(char *line, info_header *head)
     case 'I': return read_kind_class(k, text);
     case 'W': return read_kind_weight(k, text);
     case 'A': return read_kind_alloc(k, text);
-    case 'P': return read_kind_power(k, text);
+    case 'P': return read_combat_line(k, text);
     case 'C': return read_kind_charges(k, text);
     case 'M': return read_kind_stack(k, text);
     case 'F': return info_grab_flags(text, k, grab_kind_flag);

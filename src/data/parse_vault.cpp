@@ -57,9 +57,8 @@ static errr read_row(vault_type *v, const char *row, info_header *head)
 static errr read_size(vault_type *v, const char *text)
 {
     int n[4];
-    if (!info_scan_ints(text, n, 4)) return PARSE_ERROR_GENERIC;
-    for (int value : n)
-        if (!fits_byte(value)) return PARSE_ERROR_OUT_OF_BOUNDS;
+    errr err = read_byte_values(text, 4, n);
+    if (err) return err;
     int type = n[0], height = n[2], width = n[3];
     if (type == VAULT_LESSER && (width > VAULT_LESSER_WID || height > VAULT_LESSER_HGT))
         return PARSE_ERROR_VAULT_TOO_BIG;

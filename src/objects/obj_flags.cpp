@@ -1,8 +1,7 @@
 // The keyword tables of the flag words and the rules that combine them.
 #include "objects/obj_flags.h"
 
-#include <cstring>
-
+#include "data/info_parse.h"
 #include "objects/object.h"
 #include "objects/object_info.h"
 
@@ -37,14 +36,8 @@ int grab_one_object_flag(u32b *f1, u32b *f2, u32b *f3, u32b *f4, const char *key
 {
     const char *const *tables[4] = {k_info_flags1, k_info_flags2, k_info_flags3, k_info_flags4};
     u32b *words[4] = {f1, f2, f3, f4};
-    for (int w = 0; w < 4; w++) {
-        for (int bit = 0; bit < 32; bit++) {
-            if (std::strcmp(keyword, tables[w][bit]) == 0) {
-                *words[w] |= u32b{1} << bit;
-                return 0;
-            }
-        }
-    }
+    for (int w = 0; w < 4; w++)
+        if (!grab_one_flag(words[w], tables[w], keyword)) return 0;
     return -1;
 }
 

@@ -83,6 +83,8 @@ struct artifact_type {
 
 // The classes and subclass ranges an ego item can be applied to.
 inline constexpr int EGO_TVALS_MAX = 3;
+// The deepest level an ego item may have: allocation keeps one counter per level up to it.
+inline constexpr int EGO_LEVEL_MAX = 127;
 
 // One ego-item kind (a record of e_info).
 struct ego_item_type {
