@@ -144,6 +144,18 @@ bool init_info_raw(const char *path, info_header *head)
     }
     file_close(f);
 
+    // The records are only as sound as the file: their offsets and indices are checked
+    // before anything follows them.
+    if (valid && head->check_fn) {
+        info_header loaded = *head;
+        loaded.name_size = name_size;
+        loaded.text_size = text_size;
+        loaded.records = records;
+        loaded.names = names;
+        loaded.texts = texts;
+        valid = head->check_fn(&loaded);
+    }
+
     if (!valid) {
         mem_free(records);
         mem_free(names);

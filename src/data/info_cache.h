@@ -10,7 +10,9 @@
 //   - its first 16 bytes equal what init_header prepared, and its stamp and key match
 //     (the stamp covers the format revision and the effect names; the loaders add the
 //     keyword tables; the key is the monster file's rebalance setting);
-//   - its length is exactly what its header promises, and each pool ends with a NUL.
+//   - its length is exactly what its header promises, and each pool ends with a NUL;
+//   - the header's check_fn, when set, accepts its records (string offsets inside their
+//     pools, indices inside their tables).
 // A cache is written under a temporary name and renamed into place only once every write
 // and the close have succeeded, so a cache is never left half written.
 #pragma once
