@@ -11,6 +11,17 @@ maxima *z_info = nullptr;
 static constexpr char LIMIT_LETTERS[] = "TNFKAERVPHBCLSOM";
 static_assert(sizeof(LIMIT_LETTERS) - 1 == 16);
 
+// The largest value of the fields whose records others refer to by narrower numbers: an
+// object names its artifact and its ego item in a byte; kinds and races are indexed, and
+// the level's objects and monsters counted, in signed 16-bit numbers.
+struct limit_bound {
+    char letter;
+    u32b most;
+};
+static constexpr limit_bound LIMIT_BOUNDS[] = {
+    {'A', 256}, {'E', 256}, {'K', 32768}, {'R', 32768}, {'O', 32767}, {'M', 32767},
+};
+
 // The 32-bit field of a letter, or null.
 static u32b *wide_field(maxima *z, char letter)
 {
@@ -89,5 +100,7 @@ errr finish_z_info(info_header *head)
         if ((wide && !*wide) || (narrow && !*narrow)) return PARSE_ERROR_MISSING_FIELD;
     }
     if (z->f_max < F_MAX_LEAST) return PARSE_ERROR_OUT_OF_BOUNDS;
+    for (const limit_bound &b : LIMIT_BOUNDS)
+        if (*narrow_field(z, b.letter) > b.most) return PARSE_ERROR_OUT_OF_BOUNDS;
     return 0;
 }

@@ -35,6 +35,7 @@ extern maxima *z_info;
 // Line parser of the limits file: "M:<letter>:<value>" lines into the header's one record.
 errr parse_z_info(char *line, info_header *head);
 // Run once the limits file has been read: every field must have been given a non-zero
-// value (PARSE_ERROR_MISSING_FIELD), and there must be room for the fixed terrain
-// features (PARSE_ERROR_OUT_OF_BOUNDS).
+// value (PARSE_ERROR_MISSING_FIELD), there must be room for the fixed terrain features,
+// and the artifacts and ego items must fit a byte's index, the kinds, races, objects and
+// monsters a signed 16-bit one (PARSE_ERROR_OUT_OF_BOUNDS).
 errr finish_z_info(info_header *head);

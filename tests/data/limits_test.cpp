@@ -79,6 +79,12 @@ TEST(LimitsFile, EveryFieldMustBeGiven)
         {"no object list", "M:O:0\n", PARSE_ERROR_MISSING_FIELD},
         {"no name pool", "M:N:0\n", PARSE_ERROR_MISSING_FIELD},
         {"too few features", "M:F:63\n", PARSE_ERROR_OUT_OF_BOUNDS},
+        // Larger arrays than the fields that refer to them would be named by wrapped numbers.
+        {"artifacts beyond a byte's index", "M:A:257\n", PARSE_ERROR_OUT_OF_BOUNDS},
+        {"ego items beyond a byte's index", "M:E:300\n", PARSE_ERROR_OUT_OF_BOUNDS},
+        {"kinds beyond a signed index", "M:K:32769\n", PARSE_ERROR_OUT_OF_BOUNDS},
+        {"objects beyond a signed count", "M:O:32768\n", PARSE_ERROR_OUT_OF_BOUNDS},
+        {"the largest arrays", "M:A:256\nM:E:256\nM:K:32768\nM:R:32768\nM:O:32767\nM:M:32767\n", 0},
     };
     for (const incomplete &c : cases) {
         // A later line for a letter replaces the earlier value.
