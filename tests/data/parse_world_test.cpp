@@ -55,6 +55,7 @@ TEST(TerrainFile, Lines)
     EXPECT_EQ(file.name(none.name), "nothing");
     EXPECT_EQ(none.mimic, 0);
     EXPECT_EQ(none.d_char, ' ');
+    EXPECT_EQ(none.d_attr, 1) << "the colour letter w is white, as the name is";
     EXPECT_EQ(floor.mimic, 1) << "a feature without M: mimics itself";
     EXPECT_EQ(floor.d_char, '.');
     EXPECT_EQ(floor.d_attr, 1) << "colour names are read without regard to case";
