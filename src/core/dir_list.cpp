@@ -24,6 +24,8 @@ struct dir_listing {
 
 dir_listing *my_dopen(const char *dirname)
 {
+    // An empty name would search the current directory; the POSIX side refuses it.
+    if (!dirname[0]) return nullptr;
     char pattern[1024];
     path_build(pattern, sizeof pattern, dirname, "*");
     WIN32_FIND_DATAA entry;

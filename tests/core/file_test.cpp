@@ -247,6 +247,9 @@ TEST(DirList, ListsPlainFilesOnly)
     my_dclose(d);
 
     EXPECT_EQ(my_dopen(dir.file("no-such-dir").c_str()), nullptr);
+    EXPECT_EQ(my_dopen(dir.file("one.prf").c_str()), nullptr) << "a plain file is no directory";
+    // Regression: on Windows an empty name listed the current directory.
+    EXPECT_EQ(my_dopen(""), nullptr);
 }
 
 TEST(ByteOrder, FlipsReverseOnLittleEndian)
