@@ -44,6 +44,19 @@ TEST_F(Redraw, SignalsPendingBitsInTableOrderThenMapThenEnd)
     EXPECT_EQ(p_ptr->redraw, PR_GOLD);
 }
 
+TEST_F(Redraw, EveryBitInTheFixedOrder)
+{
+    p_ptr->redraw = 0xFFFFFFFF;
+    redraw_stuff();
+    const std::vector<int> order = {
+        GE_RACE_CLASS,   GE_TITLE,        GE_LEVEL,     GE_EXPERIENCE,     GE_STATS,   GE_AC,
+        GE_HP,           GE_MANA,         GE_GOLD,      GE_MONSTER_HEALTH, GE_DEPTH,   GE_SPEED,
+        GE_STATE,        GE_STATUS,       GE_STUDY,     GE_DETECT_TRAPS,   GE_BUTTONS, GE_INVENTORY,
+        GE_EQUIPMENT,    GE_MONSTER_LIST, GE_ITEM_LIST, GE_MONSTER_TARGET, GE_MESSAGE, GE_MAP,
+        GE_END_OF_REDRAW};
+    EXPECT_EQ(signalled, order);
+}
+
 TEST_F(Redraw, NothingWithoutACharacterOrUnderAFullScreenView)
 {
     p_ptr->redraw = PR_HP;

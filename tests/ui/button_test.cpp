@@ -36,6 +36,11 @@ TEST_F(Buttons, SitSideBySideAndCloseUpWhenOneGoes)
     EXPECT_EQ(button_mse[0].right, 5);
     EXPECT_EQ(button_mse[1].key, 0);
     EXPECT_EQ(button_kill(27), 0); // gone already
+
+    // Clicks follow the label that moved up; its old columns hit nothing.
+    test_term tt;
+    EXPECT_EQ(button_get_key(3, 23), '\r');
+    EXPECT_EQ(button_get_key(8, 23), 0);
 }
 
 TEST_F(Buttons, Refusals)

@@ -58,6 +58,8 @@ TEST(Inkey, MacroTiming)
         {"no pattern goes on", {{"ab", "X"}, {"abc", "Y"}}, {{"ad", 0}}, "ad"},
         {"pause inside a pattern", {{"ab", "X"}}, {{"a", 50}, {"b", 0}}, "ab"},
         {"a short pause is waited for", {{"ab", "X"}}, {{"a", 30}, {"b", 0}}, "X"},
+        {"44 empty polls are waited for", {{"ab", "X"}}, {{"a", 44}, {"b", 0}}, "X"},
+        {"the 45th empty poll gives up", {{"ab", "X"}}, {{"a", 45}, {"b", 0}}, "ab"},
         {"keys beyond the pattern", {{"ab", "X"}, {"abc", "Y"}}, {{"abd", 0}}, "Xd"},
         {"surplus read again", {{"ab", "X"}, {"abc", "Y"}}, {{"abcab", 50}}, "YX"},
         {"actions are not expanded", {{"a", "ab"}, {"b", "Q"}}, {{"a", 0}}, "ab"},
