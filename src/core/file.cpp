@@ -57,6 +57,9 @@ file_handle *file_open(const char *name, int mode, int kind)
     }
     char path[NAME_BUF];
     path_parse(path, sizeof path, name);
+    // Some systems open a directory as an empty stream, others refuse it: refuse it here.
+    struct stat st;
+    if (stat(path, &st) == 0 && S_ISDIR(st.st_mode)) return nullptr;
     std::FILE *stream = std::fopen(path, how);
     if (!stream) return nullptr;
     auto *f = static_cast<file_handle *>(mem_alloc(sizeof(file_handle)));

@@ -88,6 +88,8 @@ TEST(FileOpen, ModesAndMissingFiles)
     EXPECT_EQ(file_open(path.c_str(), 3, FTYPE_TEXT), nullptr);
     EXPECT_EQ(file_open(path.c_str(), -1, FTYPE_TEXT), nullptr);
     EXPECT_EQ(file_open(path.c_str(), MODE_READ, -1), nullptr) << "reading needs an existing file";
+    // Regression: a directory opened for reading as an empty file on POSIX systems only.
+    EXPECT_EQ(file_open(dir.path().c_str(), MODE_READ, -1), nullptr);
 
     file_handle *f = file_open(path.c_str(), MODE_WRITE, FTYPE_TEXT);
     ASSERT_NE(f, nullptr);
