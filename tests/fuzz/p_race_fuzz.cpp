@@ -1,0 +1,7 @@
+// The race file over arbitrary text, walked as the game reads it when accepted.
+#include "fuzz/info_driver.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    return fuzz_info_file("p_race", data, size);
+}
