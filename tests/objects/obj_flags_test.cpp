@@ -139,4 +139,13 @@ TEST_F(FlagWords, WhatThePlayerKnows)
         EXPECT_EQ(f4, c.want4) << c.what;
         kinds[c.kind].aware = false;
     }
+
+    // The artifact's words lack the kind's EASY_KNOW, yet the kind alone decides knowledge.
+    kinds[1].aware = true;
+    object_type art = object_of(1);
+    art.name1 = 1;
+    u32b f1, f2, f3, f4;
+    object_flags_known(&art, &f1, &f2, &f3, &f4);
+    EXPECT_EQ(f1, TR1_SPEED1);
+    EXPECT_EQ(f4, TR4_BLESSED);
 }
