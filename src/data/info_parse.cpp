@@ -45,7 +45,8 @@ s32b error_line = 0;
 s32b error_idx = -1;
 u32b info_file_serial = 0;
 
-// A pool keeps more than this many bytes spare beyond every string it accepts.
+// A pool takes a string of n characters only while its used size + n + POOL_SLACK stays
+// within its capacity.
 static constexpr u32b POOL_SLACK = 8;
 
 errr init_info_txt(file_handle *fp, char *line_buf, info_header *head, parse_info_fn parse)
@@ -124,7 +125,7 @@ errr info_open_record(char *line, info_header *head, errr empty_name_error, void
 u32b add_name(info_header *head, const char *text)
 {
     u32b n = static_cast<u32b>(std::strlen(text));
-    if (head->name_capacity <= head->name_size + n + POOL_SLACK) return 0;
+    if (head->name_capacity < head->name_size + n + POOL_SLACK) return 0;
     CRV_CHECK(head->names);
 
     head->name_size++;
@@ -140,7 +141,7 @@ errr add_text(u32b *field, info_header *head, const char *text)
     if (*field && field != head->text_owner) return PARSE_ERROR_GENERIC;
 
     u32b n = static_cast<u32b>(std::strlen(text));
-    if (head->text_capacity <= head->text_size + n + POOL_SLACK) return PARSE_ERROR_OUT_OF_MEMORY;
+    if (head->text_capacity < head->text_size + n + POOL_SLACK) return PARSE_ERROR_OUT_OF_MEMORY;
     CRV_CHECK(head->texts);
 
     if (!*field) {

@@ -128,16 +128,34 @@ TEST(InfoReader, RecordsNamesAndJoinedTexts)
 
 TEST(InfoReader, PoolCapacityKeepsEightBytesSpare)
 {
-    info_header head{};
-    char pool[100] = {};
-    head.names = pool;
-    head.name_capacity = 100;
-    head.name_size = 80;
+    // A string of n characters fits while the used size + n + 8 is at most the capacity.
+    // Regression: a string that brings the sum exactly to the capacity was refused.
+    const struct {
+        const char *name;
+        u32b offset;
+    } cases[] = {
+        {"abcdefghijkl", 81}, // 80 + 12 + 8 = 100
+        {"abcdefghijk", 81},  // 80 + 11 + 8 = 99
+        {"abcdefghijklm", 0}, // 80 + 13 + 8 > 100
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        info_header head{};
+        char pool[100] = {};
+        head.names = pool;
+        head.name_capacity = 100;
+        head.name_size = 80;
+        EXPECT_EQ(add_name(&head, c.name), c.offset);
+        if (c.offset) {
+            EXPECT_STREQ(pool + 81, c.name);
+        }
+    }
 
-    EXPECT_EQ(add_name(&head, "abcdefghijkl"), 0u); // 80 + 12 + 8 > 100
-    EXPECT_EQ(add_name(&head, "abcdefghijk"), 81u);
-    EXPECT_STREQ(pool + 81, "abcdefghijk");
-
+    // The text pool follows the same rule: 10 characters fit a pool of 18, 11 do not.
+    for (u32b capacity : {18u, 17u}) {
+        info_text t(8, sizeof(tiny_record), parse_tiny, 4096, capacity);
+        EXPECT_EQ(t.parse_data("N:0:a\nD:0123456789\n"), capacity == 18 ? 0 : PARSE_ERROR_OUT_OF_MEMORY);
+    }
     info_text t(8, sizeof(tiny_record), parse_tiny, 4096, 20);
     EXPECT_EQ(t.parse_data("N:0:a\nD:0123456789\nD:more\n"), PARSE_ERROR_OUT_OF_MEMORY);
     EXPECT_EQ(error_line, 4);
