@@ -56,7 +56,8 @@ static errr add_entries(char *text, store_type *st)
     int quantity;
     if (!info_scan_ints(text, &quantity, 1)) return PARSE_ERROR_GENERIC;
     if (quantity < 0) return PARSE_ERROR_OUT_OF_BOUNDS;
-    if (st->table_num + quantity > st->table_size) return PARSE_ERROR_TOO_MANY_ENTRIES;
+    // Compared as the room left, so that no quantity overflows the sum.
+    if (quantity > st->table_size - st->table_num) return PARSE_ERROR_TOO_MANY_ENTRIES;
 
     if (!class_name) return PARSE_ERROR_MISSING_COLON;
     char *kind_name = std::strchr(class_name, ':');

@@ -115,6 +115,9 @@ TEST_F(StoreFile, Refusals)
     } cases[] = {
         {"entries past the announced size", "S:2:2\nI:1:sword:Cutlass\nI:2:sword:Cutlass\n",
          PARSE_ERROR_TOO_MANY_ENTRIES, nullptr},
+        // Regression: a quantity near the int limit overflowed the count and wrote past the table.
+        {"quantity of the largest int", "S:2:2\nI:1:sword:Cutlass\nI:2147483647:sword:Cutlass\n",
+         PARSE_ERROR_TOO_MANY_ENTRIES, nullptr},
         {"store 1", "S:1:10\n", PARSE_ERROR_GENERIC, nullptr},
         {"store 7", "S:7:10\n", PARSE_ERROR_GENERIC, nullptr},
         {"no entry count", "S:2\n", PARSE_ERROR_GENERIC, nullptr},
