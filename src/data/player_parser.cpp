@@ -159,13 +159,15 @@ errr parse_p_info(char *line, info_header *head)
     }
 }
 
-// A class or kind given as a number or a name; number names are digits only.
-static bool is_number(const char *text)
+// A class or kind given as a number: digits only, within a byte.
+static bool read_number_field(const char *text, int *value)
 {
     if (!*text) return false;
     for (const char *s = text; *s; s++) {
         if (*s < '0' || *s > '9') return false;
     }
+    long v = info_read_int(text);
+    *value = v > 255 ? 256 : static_cast<int>(v);
     return true;
 }
 
@@ -186,9 +188,10 @@ static errr parse_start_item(player_class *pclass, char *text)
         if (!*f) return PARSE_ERROR_MISSING_FIELD;
     }
 
-    int tval = is_number(field[0]) ? static_cast<int>(info_read_int(field[0])) : tval_find_idx(field[0]);
+    int tval, sval;
+    if (!read_number_field(field[0], &tval)) tval = tval_find_idx(field[0]);
     if (tval <= 0 || tval > 255) return PARSE_ERROR_UNRECOGNISED_TVAL;
-    int sval = is_number(field[1]) ? static_cast<int>(info_read_int(field[1])) : lookup_sval(tval, field[1]);
+    if (!read_number_field(field[1], &sval)) sval = lookup_sval(tval, field[1]);
     if (sval < 0 || sval > 255) return PARSE_ERROR_UNRECOGNISED_SVAL;
 
     int min, max;

@@ -176,6 +176,9 @@ TEST_F(KnownKinds, ClassRefusals)
             {"kind of another class", "N:0:x\nE:potion:Cutlass:1:1\n", PARSE_ERROR_UNRECOGNISED_SVAL,
              "No object (\"potion\",\"Cutlass\")"},
             {"quantity not a number", "N:0:x\nE:sword:Cutlass:one:1\n", PARSE_ERROR_GENERIC},
+            // Regression: numbers past 32 bits wrapped into a valid class or kind.
+            {"class number 2^32 + 86", "N:0:x\nE:4294967382:9:1:1\n", PARSE_ERROR_UNRECOGNISED_TVAL},
+            {"kind number 2^32 + 9", "N:0:x\nE:75:4294967305:1:1\n", PARSE_ERROR_UNRECOGNISED_SVAL},
             {"spell slot 64", "N:0:x\nB:64:1:1:1:1\n", PARSE_ERROR_OUT_OF_BOUNDS},
             {"spell line of four numbers", "N:0:x\nB:3:1:1:1\n", PARSE_ERROR_GENERIC},
             {"empty skill gains", "N:0:x\nX:\n", PARSE_ERROR_MISSING_FIELD},
