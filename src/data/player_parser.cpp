@@ -71,10 +71,7 @@ static errr read_fields(const char *text, int *values, int count, int low, int h
 
 errr grab_one_racial_flag(player_race *race, const char *what)
 {
-    if (!grab_one_flag(&race->flags1, k_info_flags1, what)) return 0;
-    if (!grab_one_flag(&race->flags2, k_info_flags2, what)) return 0;
-    if (!grab_one_flag(&race->flags3, k_info_flags3, what)) return 0;
-    if (!grab_one_flag(&race->flags4, k_info_flags4, what)) return 0;
+    if (!grab_one_object_flag(&race->flags1, &race->flags2, &race->flags3, &race->flags4, what)) return 0;
     info_message("Unknown player flag '%s'.", what);
     return PARSE_ERROR_INVALID_FLAG;
 }
