@@ -49,6 +49,23 @@ u32b info_file_serial = 0;
 // within its capacity.
 static constexpr u32b POOL_SLACK = 8;
 
+errr info_next_line(file_handle *fp, char *line_buf)
+{
+    // One byte more than the line buffer, so that a line too long for it shows itself
+    // instead of being cut and read on as a line of its own.
+    char raw[INFO_LINE_SIZE + 1];
+    while (file_getl(fp, raw, sizeof(raw))) {
+        error_line++;
+        my_strcpy(line_buf, raw, INFO_LINE_SIZE);
+        if (std::strlen(raw) >= INFO_LINE_SIZE) return PARSE_ERROR_TOO_MANY_ENTRIES;
+
+        if (!line_buf[0] || line_buf[0] == '#') continue;
+        if (line_buf[1] != ':') return PARSE_ERROR_MISSING_COLON;
+        return 0;
+    }
+    return -1;
+}
+
 errr init_info_txt(file_handle *fp, char *line_buf, info_header *head, parse_info_fn parse)
 {
     CRV_CHECK(fp && line_buf && head && parse);
@@ -61,19 +78,9 @@ errr init_info_txt(file_handle *fp, char *line_buf, info_header *head, parse_inf
     head->text_owner = nullptr;
     line_buf[0] = '\0';
 
-    // One byte more than the line buffer, so that a line too long for it shows itself
-    // instead of being cut and read on as a line of its own.
-    char raw[INFO_LINE_SIZE + 1];
     bool versioned = false;
-
-    while (file_getl(fp, raw, sizeof(raw))) {
-        error_line++;
-        my_strcpy(line_buf, raw, INFO_LINE_SIZE);
-        if (std::strlen(raw) >= INFO_LINE_SIZE) return PARSE_ERROR_TOO_MANY_ENTRIES;
-
-        if (!line_buf[0] || line_buf[0] == '#') continue;
-        if (line_buf[1] != ':') return PARSE_ERROR_MISSING_COLON;
-
+    errr err;
+    while (!(err = info_next_line(fp, line_buf))) {
         // The version numbers are not compared with anything: the line only marks the
         // file as written for this format.
         if (line_buf[0] == 'V') {
@@ -82,9 +89,9 @@ errr init_info_txt(file_handle *fp, char *line_buf, info_header *head, parse_inf
         }
         if (!versioned) return PARSE_ERROR_OBSOLETE_FILE;
 
-        errr err = parse(line_buf, head);
-        if (err) return err;
+        if ((err = parse(line_buf, head))) return err;
     }
+    if (err > 0) return err;
 
     // Count the NUL that ends each pool's last string.
     if (head->name_size) head->name_size++;

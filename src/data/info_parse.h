@@ -115,6 +115,12 @@ extern u32b info_file_serial;
 // Returns 0 or an error code; PARSE_ERROR_OBSOLETE_FILE when no version line came first.
 errr init_info_txt(file_handle *fp, char *line_buf, info_header *head, parse_info_fn parse);
 
+// Reads the file on to its next data line (neither empty nor a comment) into line_buf
+// (INFO_LINE_SIZE bytes), adding every line read to error_line. Returns 0 with the line in
+// line_buf, -1 at the end of the file, PARSE_ERROR_TOO_MANY_ENTRIES for a line too long for
+// the buffer and PARSE_ERROR_MISSING_COLON for one without ':' after its letter.
+errr info_next_line(file_handle *fp, char *line_buf);
+
 // Opens the record named by an "N:index:name" line: the index must be above error_idx (8)
 // and below record_count (14); the name is stored with add_name in the record's first
 // field (12 when the pool is full). A missing ':' after the index gives 5, an empty name

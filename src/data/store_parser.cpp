@@ -4,9 +4,7 @@
 
 #include <cstring>
 
-#include "core/file.h"
 #include "core/memory.h"
-#include "core/strings.h"
 #include "data/info_parse.h"
 #include "objects/obj_lookup.h"
 #include "objects/store.h"
@@ -95,15 +93,8 @@ errr init_store_txt(file_handle *fp, char *line_buf)
     stores_make();
 
     store_type *current = nullptr;
-    char raw[INFO_LINE_SIZE + 1];
-    while (file_getl(fp, raw, sizeof(raw))) {
-        error_line++;
-        my_strcpy(line_buf, raw, INFO_LINE_SIZE);
-        if (std::strlen(raw) >= INFO_LINE_SIZE) return PARSE_ERROR_TOO_MANY_ENTRIES;
-        if (!line_buf[0] || line_buf[0] == '#') continue;
-        if (line_buf[1] != ':') return PARSE_ERROR_MISSING_COLON;
-
-        errr err;
+    errr err;
+    while (!(err = info_next_line(fp, line_buf))) {
         switch (line_buf[0]) {
         case 'S':
             if ((err = check_table_full(current, error_idx))) return err;
@@ -114,7 +105,8 @@ errr init_store_txt(file_handle *fp, char *line_buf)
         }
         if (err) return err;
     }
+    if (err > 0) return err;
 
-    if (errr err = check_table_full(current, error_idx)) return err;
+    if ((err = check_table_full(current, error_idx))) return err;
     return check_all_tables();
 }

@@ -134,6 +134,8 @@ TEST_F(StoreFile, Refusals)
         {"kind name in other case", "S:2:1\nI:1:sword:cutlass\n", PARSE_ERROR_UNRECOGNISED_SVAL,
          "No object (\"sword\",\"cutlass\")"},
         {"no colon", "S2:1\n", PARSE_ERROR_MISSING_COLON, nullptr},
+        {"line too long for the buffer", "#" + std::string(INFO_LINE_SIZE, 'x') + "\n",
+         PARSE_ERROR_TOO_MANY_ENTRIES, nullptr},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
