@@ -51,7 +51,8 @@ static errr grab_spell_keyword(void *record, const char *what)
 {
     auto *race = static_cast<monster_race *>(record);
     const char *rest = what + 5;
-    if (prefix(what, "1_IN_") && *rest >= '0' && *rest <= '9') {
+    const char *digits = (*rest == '-' || *rest == '+') ? rest + 1 : rest;
+    if (prefix(what, "1_IN_") && *digits >= '0' && *digits <= '9') {
         long x = info_read_int(rest);
         if (x < 1 || x > 100) return PARSE_ERROR_INVALID_SPELL_FREQ;
         race->freq_innate = race->freq_spell = static_cast<byte>(100 / x);

@@ -117,6 +117,8 @@ TEST(MonsterFile, Refusals)
         {"blow dice beyond a byte", "B:HIT:HURT:256d1\n", PARSE_ERROR_OUT_OF_BOUNDS, nullptr},
         {"frequency 0", "S:1_IN_0\n", PARSE_ERROR_INVALID_SPELL_FREQ, nullptr},
         {"frequency 101", "S:1_IN_101\n", PARSE_ERROR_INVALID_SPELL_FREQ, nullptr},
+        // Regression: a signed frequency was taken for an unknown spell.
+        {"frequency -3", "S:1_IN_-3\n", PARSE_ERROR_INVALID_SPELL_FREQ, nullptr},
         {"spell in a flag line", "F:BLINK\n", PARSE_ERROR_INVALID_FLAG, "Unknown monster flag 'BLINK'."},
         {"flag in a spell line", "S:UNIQUE\n", PARSE_ERROR_INVALID_FLAG, "Unknown monster flag 'UNIQUE'."},
         {"four stats", "I:110:5:20:8\n", PARSE_ERROR_GENERIC, nullptr},
