@@ -4,10 +4,8 @@
 
 #include <cstring>
 
+#include "core/color.h"
 #include "core/memory.h"
-
-// The colour of a message type without a colour of its own.
-static constexpr byte COLOR_WHITE = 1;
 
 message_log *messages = nullptr;
 

@@ -39,7 +39,6 @@ constexpr byte KEY_MACRO_END = 30;     // pushed after a macro's action
 constexpr byte KEY_TRIGGER_START = 31; // a special key's sequence follows
 constexpr byte KEY_BACKQUOTE = 96;     // read as Escape
 constexpr byte KEY_CLICK = 255;        // the key of a click
-constexpr byte KEY_ESCAPE = 27;
 
 constexpr u16b MSG_BELL = 25;        // message type of the bell's reasons
 constexpr int POLL_DELAY_MS = 10;    // pause between polls

@@ -8,6 +8,9 @@
 // event with key 0.
 inline constexpr int SCAN_INSTANT = -1;
 
+// The Escape key, which cancels every question.
+inline constexpr char KEY_ESCAPE = 27;
+
 // Reader state. The first four are cleared at the end of every inkey_ex.
 extern bool inkey_xtra; // set by flush: the next read first discards pending input
 extern int inkey_scan;  // see SCAN_INSTANT

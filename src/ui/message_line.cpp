@@ -15,8 +15,6 @@
 #include <cstdarg>
 #include <cstring>
 
-static constexpr char ESCAPE = 27;
-
 // Longer texts are dropped whole.
 static constexpr std::size_t MESSAGE_LEN_MAX = 1000;
 // "-more-" and a blank either side.
@@ -39,7 +37,7 @@ void msg_flush(int x)
         for (;;) {
             const char ch = inkey();
             if (op_ptr->opt[OPT_quick_messages]) break;
-            if (ch == ESCAPE || ch == ' ' || ch == '\n' || ch == '\r') break;
+            if (ch == KEY_ESCAPE || ch == ' ' || ch == '\n' || ch == '\r') break;
             bell("Illegal response to a 'more' prompt!");
         }
     }

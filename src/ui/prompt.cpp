@@ -21,7 +21,6 @@
 #include <cctype>
 #include <cstring>
 
-static constexpr char ESCAPE = 27;
 static constexpr byte ARROW_LEFT = 0x8B;
 static constexpr byte ARROW_RIGHT = 0x8C;
 // The line editor never runs past this column.
@@ -51,7 +50,7 @@ bool askfor_aux_keypress(char *buf, std::size_t len, std::size_t *curs, std::siz
 {
     const byte key = static_cast<byte>(keypress);
     switch (key) {
-    case ESCAPE: *curs = 0; return true;
+    case KEY_ESCAPE: *curs = 0; return true;
 
     case '\n':
     case '\r': *curs = *textlen; return true;
@@ -133,7 +132,7 @@ bool askfor_aux(char *buf, std::size_t len, askfor_keypress_fn keypress_h)
         Term_putstr(x, y, -1, COLOR_WHITE, buf);
         firsttime = false;
     }
-    return ch != ESCAPE;
+    return ch != KEY_ESCAPE;
 }
 
 bool get_string(const char *prompt, char *buf, std::size_t len)
@@ -236,7 +235,7 @@ bool get_check(const char *prompt)
     for (;;) {
         ke = inkey_ex();
         if (op_ptr->opt[OPT_quick_messages]) break;
-        if (ke.key == ESCAPE) break;
+        if (ke.key == KEY_ESCAPE) break;
         if ((ke.type & (UE_KEY | UE_BUTTON)) && std::strchr("YyNn", ke.key) && ke.key) break;
         bell("Illegal response to a 'yes/no' question!");
     }
@@ -257,7 +256,7 @@ bool get_com_ex(const char *prompt, ui_event_data *command)
     const ui_event_data ke = inkey_ex();
     prt("", 0, 0);
     *command = ke;
-    return ke.key != ESCAPE;
+    return ke.key != KEY_ESCAPE;
 }
 
 bool get_com(const char *prompt, char *command)

@@ -407,3 +407,10 @@ void test_term::gap(int polls)
 {
     if (polls > 0) script_.push_back({script_item::GAP, 0, 0, polls});
 }
+
+std::string rtrim(std::string s)
+{
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\0'))
+        s.pop_back();
+    return s;
+}

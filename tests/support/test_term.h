@@ -42,6 +42,9 @@
 
 #include "core/term.h"
 
+// The text without its trailing blanks (and NULs), for comparing rows with what was written.
+std::string rtrim(std::string s);
+
 // Thrown when the code under test waits for input the script no longer holds.
 struct script_exhausted : std::runtime_error {
     explicit script_exhausted(const std::string &why) : std::runtime_error(why) {}

@@ -15,13 +15,6 @@
 #include <string>
 #include <vector>
 
-static std::string rtrim(std::string s)
-{
-    while (!s.empty() && s.back() == ' ')
-        s.pop_back();
-    return s;
-}
-
 class MessageLine : public testing::Test {
 protected:
     std::unique_ptr<test_term> tt;

@@ -21,13 +21,6 @@
 #include <string>
 #include <vector>
 
-static std::string rtrim(std::string s)
-{
-    while (!s.empty() && s.back() == ' ')
-        s.pop_back();
-    return s;
-}
-
 class Prompt : public testing::Test {
 protected:
     test_term tt;

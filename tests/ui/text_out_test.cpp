@@ -12,13 +12,6 @@
 #include <utility>
 #include <vector>
 
-static std::string rtrim(std::string s)
-{
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\0'))
-        s.pop_back();
-    return s;
-}
-
 class TextOutScreen : public testing::Test {
 protected:
     test_term tt;
