@@ -52,13 +52,6 @@ int find_kind(int tval, int sval)
     return 0;
 }
 
-int effect_number(const char *name)
-{
-    for (int i = 1; i < EF_MAX; i++)
-        if (std::strcmp(effect_list[i], name) == 0) return i;
-    return 0;
-}
-
 bool insta_art(int k)
 {
     return (k_info[k].flags4 & TR4_INSTA_ART) != 0;
@@ -284,7 +277,7 @@ problems fixed_artifacts()
     }
     const artifact_type &ring = a_info[13];
     if (artifact_name(13) != "of Power (The Kaldrim)" || ring.tval != TV_RING ||
-        ring.effect != effect_number("BIZARRE") || !(ring.flags4 & TR4_ACTIVATE))
+        ring.effect != effect_index("BIZARRE") || !(ring.flags4 & TR4_ACTIVATE))
         out.push_back("artifact 13 must be the ring of Power (The Kaldrim) activating for BIZARRE");
     return out;
 }

@@ -49,13 +49,6 @@ std::string pool_string(const char *pool, u32b offset)
     return pool && offset ? pool + offset : "";
 }
 
-int effect_number(const char *name)
-{
-    for (int i = 1; i < EF_MAX; i++)
-        if (std::strcmp(effect_list[i], name) == 0) return i;
-    return 0;
-}
-
 // ---- terrain ----
 
 // The feature a record must be drawn as: the hidden ones look like what they hide in.
@@ -105,7 +98,7 @@ void check_terrain(problems &out)
         if (glyph && f.d_char != glyph) out.push_back(at + ": glyph '" + char(f.d_char) + "'");
         if ((i == 1 || (i >= 56 && i <= 59)) && f.d_attr != white)
             out.push_back(at + ": not white, so lighting cannot shade it");
-        if (i >= 16 && i <= 31 && f.effect != static_cast<u32b>(effect_number(trap_effects[i - 16])))
+        if (i >= 16 && i <= 31 && f.effect != static_cast<u32b>(effect_index(trap_effects[i - 16])))
             out.push_back(at + ": not the trap effect " + trap_effects[i - 16]);
         // Looking builds "a/an <name>"; only the store names are proper names.
         bool store = i >= 8 && i <= 15;

@@ -22,13 +22,6 @@ void log_message(const char *text)
     logged.emplace_back(text);
 }
 
-int effect_number(const char *name)
-{
-    for (int i = 0; i < EF_MAX; i++)
-        if (std::string(effect_list[i]) == name) return i;
-    return -1;
-}
-
 struct refusal {
     const char *what;
     std::string file; // data lines after the version line
@@ -107,14 +100,14 @@ TEST(ObjectKindFile, Lines)
     EXPECT_EQ(file.text(dart.text), "A short shaft with a hooked head.");
 
     const object_kind &water = file.record<object_kind>(2);
-    EXPECT_EQ(water.effect, effect_number("CURE_LIGHT"));
+    EXPECT_EQ(water.effect, effect_index("CURE_LIGHT"));
     EXPECT_EQ(water.time_base, 0);
     EXPECT_EQ(water.time_dice, 0);
     EXPECT_EQ(water.stack_prob, 0) << "no dice means no stacks";
     EXPECT_EQ(water.stack_dice, 0);
 
     const object_kind &sparks = file.record<object_kind>(3);
-    EXPECT_EQ(sparks.effect, effect_number("ELEC_BOLT"));
+    EXPECT_EQ(sparks.effect, effect_index("ELEC_BOLT"));
     EXPECT_EQ(sparks.time_base, 10);
     EXPECT_EQ(sparks.time_dice, 1);
     EXPECT_EQ(sparks.time_sides, 10);
@@ -228,7 +221,7 @@ TEST_F(ArtifactFile, Lines)
     EXPECT_EQ(a.to_d, 6);
     EXPECT_EQ(a.flags1, TR1_SPEED1);
     EXPECT_EQ(a.flags3, TR3_RES_FIRE);
-    EXPECT_EQ(a.effect, effect_number("LIGHT"));
+    EXPECT_EQ(a.effect, effect_index("LIGHT"));
     EXPECT_EQ(a.time_base, 10);
     EXPECT_EQ(a.time_sides, 10);
     EXPECT_EQ(file.text(a.effect_msg), "The blade shines.");

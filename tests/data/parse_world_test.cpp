@@ -20,13 +20,6 @@ static void log_message(const char *text)
     logged.emplace_back(text);
 }
 
-static int effect_number(const char *name)
-{
-    for (int i = 0; i < EF_MAX; i++)
-        if (std::string(effect_list[i]) == name) return i;
-    return -1;
-}
-
 struct refusal {
     const char *what;
     std::string file; // data lines after the version line
@@ -67,7 +60,7 @@ TEST(TerrainFile, Lines)
     EXPECT_EQ(trap.mimic, 1);
     EXPECT_EQ(trap.d_char, ':') << "the glyph may be the colon";
     EXPECT_EQ(trap.d_attr, 12);
-    EXPECT_EQ(static_cast<int>(trap.effect), effect_number("TRAP_DOOR"));
+    EXPECT_EQ(static_cast<int>(trap.effect), effect_index("TRAP_DOOR"));
 }
 
 TEST(TerrainFile, Refusals)
