@@ -1,6 +1,8 @@
 // The names of the effect numbers, as the data files write them.
 #include "data/effect_list.h"
 
+#include "core/strings.h"
+
 // Four names a row; the comment gives the number of the row's first name. The table is
 // constexpr so that a name left out (a null at the end) fails the build.
 // clang-format off
@@ -68,3 +70,11 @@ constexpr const char *effect_list[EF_MAX] = {
 };
 // clang-format on
 static_assert(effect_list[EF_MAX - 1] != nullptr, "every effect number has its name");
+
+int effect_index(const char *name)
+{
+    for (int i = 0; i < EF_MAX; i++) {
+        if (streq(name, effect_list[i])) return i;
+    }
+    return -1;
+}

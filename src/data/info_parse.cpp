@@ -193,9 +193,8 @@ errr info_grab_flags(char *text, void *record, grab_keyword_fn grab)
 
 int grab_one_effect(const char *what)
 {
-    for (int i = 0; i < EF_MAX; i++) {
-        if (streq(what, effect_list[i])) return i;
-    }
+    int effect = effect_index(what);
+    if (effect >= 0) return effect;
     info_message("Unknown effect '%s'.", what);
     return 0;
 }
