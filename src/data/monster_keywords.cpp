@@ -1,29 +1,28 @@
 // The keywords of the monster file: blow methods and effects, property flags and spells.
 #include "data/monster_keywords.h"
 
-#include <iterator>
+// In every table the comment gives the index (or bit) of the row's first keyword. The tables
+// are constexpr so that a keyword left out (a null at the end) fails the build.
 
-// In every table the comment gives the index (or bit) of the row's first keyword.
-
-const char *const r_info_blow_method[RBM_MAX] = {
+constexpr const char *r_info_blow_method[RBM_MAX] = {
     "",     "HIT",   "TOUCH", "PUNCH", "KICK",   "CLAW",   // 0
     "BITE", "STING", "XXX1",  "BUTT",  "CRUSH",  "ENGULF", // 6
     "XXX2", "CRAWL", "DROOL", "SPIT",  "XXX3",   "GAZE",   // 12
     "WAIL", "SPORE", "XXX4",  "BEG",   "INSULT", "MOAN",   // 18
     "XXX5",                                                // 24
 };
-static_assert(std::size(r_info_blow_method) == RBM_MAX);
+static_assert(r_info_blow_method[RBM_MAX - 1] != nullptr);
 
-const char *const r_info_blow_effect[RBE_MAX] = {
+constexpr const char *r_info_blow_effect[RBE_MAX] = {
     "",         "HURT",     "POISON",   "UN_BONUS", "UN_POWER", "EAT_GOLD", // 0
     "EAT_ITEM", "EAT_FOOD", "EAT_LITE", "ACID",     "ELEC",     "FIRE",     // 6
     "COLD",     "BLIND",    "CONFUSE",  "TERRIFY",  "PARALYZE", "LOSE_STR", // 12
     "LOSE_INT", "LOSE_WIS", "LOSE_DEX", "LOSE_CON", "LOSE_CHR", "LOSE_ALL", // 18
     "SHATTER",  "EXP_10",   "EXP_20",   "EXP_40",   "EXP_80",   "HALLU",    // 24
 };
-static_assert(std::size(r_info_blow_effect) == RBE_MAX);
+static_assert(r_info_blow_effect[RBE_MAX - 1] != nullptr);
 
-const char *const r_info_flags0[32] = {
+constexpr const char *r_info_flags0[32] = {
     "UNIQUE",     "QUESTOR",     "MALE",        "FEMALE",      "CHAR_CLEAR",  "CHAR_MULTI",  // 0
     "ATTR_CLEAR", "ATTR_MULTI",  "FORCE_DEPTH", "FORCE_MAXHP", "FORCE_SLEEP", "FORCE_EXTRA", // 6
     "FRIEND",     "FRIENDS",     "ESCORT",      "ESCORTS",     "NEVER_BLOW",  "NEVER_MOVE",  // 12
@@ -31,9 +30,9 @@ const char *const r_info_flags0[32] = {
     "DROP_1",     "DROP_2",      "DROP_3",      "DROP_4",      "DROP_GOOD",   "DROP_GREAT",  // 24
     "DROP_20",    "DROP_CHOSEN",                                                             // 30
 };
-static_assert(std::size(r_info_flags0) == 32);
+static_assert(r_info_flags0[32 - 1] != nullptr);
 
-const char *const r_info_flags1[32] = {
+constexpr const char *r_info_flags1[32] = {
     "STUPID",     "SMART",      "XXX1X2",    "XXX2X2",     "INVISIBLE", "COLD_BLOOD", // 0
     "EMPTY_MIND", "WEIRD_MIND", "MULTIPLY",  "REGENERATE", "XXX3X2",    "XXX4X2",     // 6
     "POWERFUL",   "XXX5X2",     "XXX7X2",    "XXX6X2",     "OPEN_DOOR", "BASH_DOOR",  // 12
@@ -41,9 +40,9 @@ const char *const r_info_flags1[32] = {
     "BRAIN_1",    "BRAIN_2",    "BRAIN_3",   "BRAIN_4",    "BRAIN_5",   "BRAIN_6",    // 24
     "BRAIN_7",    "BRAIN_8",                                                          // 30
 };
-static_assert(std::size(r_info_flags1) == 32);
+static_assert(r_info_flags1[32 - 1] != nullptr);
 
-const char *const r_info_flags2[32] = {
+constexpr const char *r_info_flags2[32] = {
     "ORC",       "TROLL",     "GIANT",     "DRAGON",    "DEMON",    "UNDEAD",   // 0
     "EVIL",      "ANIMAL",    "METAL",     "XXX2X3",    "XXX3X3",   "XXX4X3",   // 6
     "HURT_LITE", "HURT_ROCK", "HURT_FIRE", "HURT_COLD", "IM_ACID",  "IM_ELEC",  // 12
@@ -51,9 +50,9 @@ const char *const r_info_flags2[32] = {
     "RES_PLAS",  "RES_NEXUS", "RES_DISE",  "XXX6X3",    "NO_FEAR",  "NO_STUN",  // 24
     "NO_CONF",   "NO_SLEEP",                                                    // 30
 };
-static_assert(std::size(r_info_flags2) == 32);
+static_assert(r_info_flags2[32 - 1] != nullptr);
 
-const char *const r_info_spell_flags0[32] = {
+constexpr const char *r_info_spell_flags0[32] = {
     "SHRIEK",  "XXX2X4",  "XXX3X4",  "XXX4X4",  "ARROW_1", "ARROW_2", // 0
     "ARROW_3", "ARROW_4", "BR_ACID", "BR_ELEC", "BR_FIRE", "BR_COLD", // 6
     "BR_POIS", "BR_NETH", "BR_LITE", "BR_DARK", "BR_CONF", "BR_SOUN", // 12
@@ -61,9 +60,9 @@ const char *const r_info_spell_flags0[32] = {
     "BR_SHAR", "BR_PLAS", "BR_WALL", "BR_MANA", "XXX5X4",  "XXX6X4",  // 24
     "XXX7X4",  "BOULDER",                                             // 30
 };
-static_assert(std::size(r_info_spell_flags0) == 32);
+static_assert(r_info_spell_flags0[32 - 1] != nullptr);
 
-const char *const r_info_spell_flags1[32] = {
+constexpr const char *r_info_spell_flags1[32] = {
     "BA_ACID", "BA_ELEC", "BA_FIRE", "BA_COLD",    "BA_POIS",    "BA_NETH",     // 0
     "BA_WATE", "BA_MANA", "BA_DARK", "DRAIN_MANA", "MIND_BLAST", "BRAIN_SMASH", // 6
     "CAUSE_1", "CAUSE_2", "CAUSE_3", "CAUSE_4",    "BO_ACID",    "BO_ELEC",     // 12
@@ -71,9 +70,9 @@ const char *const r_info_spell_flags1[32] = {
     "BO_PLAS", "BO_ICEE", "MISSILE", "SCARE",      "BLIND",      "CONF",        // 24
     "SLOW",    "HOLD",                                                          // 30
 };
-static_assert(std::size(r_info_spell_flags1) == 32);
+static_assert(r_info_spell_flags1[32 - 1] != nullptr);
 
-const char *const r_info_spell_flags2[32] = {
+constexpr const char *r_info_spell_flags2[32] = {
     "HASTE",     "XXX1X6",     "HEAL",     "XXX2X6",    "BLINK",       "TPORT",       // 0
     "XXX3X6",    "XXX4X6",     "TELE_TO",  "TELE_AWAY", "TELE_LEVEL",  "XXX5",        // 6
     "DARKNESS",  "TRAPS",      "FORGET",   "XXX6X6",    "S_KIN",       "S_HI_DEMON",  // 12
@@ -81,4 +80,4 @@ const char *const r_info_spell_flags2[32] = {
     "S_ANGEL",   "S_DEMON",    "S_UNDEAD", "S_DRAGON",  "S_HI_UNDEAD", "S_HI_DRAGON", // 24
     "S_WRAITH",  "S_UNIQUE",                                                          // 30
 };
-static_assert(std::size(r_info_spell_flags2) == 32);
+static_assert(r_info_spell_flags2[32 - 1] != nullptr);

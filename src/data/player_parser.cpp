@@ -2,7 +2,6 @@
 #include "data/player_parser.h"
 
 #include <cstring>
-#include <iterator>
 
 #include "data/info_parse.h"
 #include "data/parse_fields.h"
@@ -10,20 +9,20 @@
 #include "objects/obj_lookup.h"
 #include "player/player_info.h"
 
-const char *const c_info_flags[32] = {
-    "EXTRA_SHOT",    "BRAVERY_30", "BLESS_WEAPON",
-    "CUMBER_GLOVE",  "ZERO_FAIL",  "BEAM", // 0
-    "CHOOSE_SPELLS", "XXX9",       "PSEUDO_ID_IMPROV",
-    "XXX10",         "XXX11",      "XXX12", // 6
-    "XXX13",         "XXX14",      "XXX15",
-    "XXX16",         "XXX17",      "XXX18", // 12
-    "XXX19",         "XXX20",      "XXX21",
-    "XXX22",         "XXX23",      "XXX24", // 18
-    "XXX25",         "XXX26",      "XXX27",
-    "XXX28",         "XXX29",      "XXX30", // 24
-    "XXX31",         "XXX32",               // 30
+// Four keywords a row; the comment gives the bit of the row's first keyword.
+// clang-format off
+constexpr const char *c_info_flags[32] = {
+    "EXTRA_SHOT",       "BRAVERY_30",       "BLESS_WEAPON",     "CUMBER_GLOVE",     // 0
+    "ZERO_FAIL",        "BEAM",             "CHOOSE_SPELLS",    "XXX9",             // 4
+    "PSEUDO_ID_IMPROV", "XXX10",            "XXX11",            "XXX12",            // 8
+    "XXX13",            "XXX14",            "XXX15",            "XXX16",            // 12
+    "XXX17",            "XXX18",            "XXX19",            "XXX20",            // 16
+    "XXX21",            "XXX22",            "XXX23",            "XXX24",            // 20
+    "XXX25",            "XXX26",            "XXX27",            "XXX28",            // 24
+    "XXX29",            "XXX30",            "XXX31",            "XXX32",            // 28
 };
-static_assert(std::size(c_info_flags) == 32);
+// clang-format on
+static_assert(c_info_flags[31] != nullptr);
 
 // The race or class being filled; valid while error_idx is not negative.
 static player_race *p_current;
