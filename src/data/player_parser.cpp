@@ -246,7 +246,9 @@ errr parse_c_info(char *line, info_header *head)
         return parse_skills(pclass->skill_gain, text) ? 0 : PARSE_ERROR_GENERIC;
     case 'I':
         if (!info_scan_ints(text, v, 4)) return PARSE_ERROR_GENERIC;
-        if (!fits_s16(v[0]) || !fits_s16(v[1]) || !fits_s16(v[3])) return PARSE_ERROR_OUT_OF_BOUNDS;
+        // The pseudo-identification rate divides the base by the level plus the divisor.
+        if (!fits_s16(v[0]) || !fits_s16(v[1]) || v[2] < 0 || v[3] < 0 || v[3] > 32767)
+            return PARSE_ERROR_OUT_OF_BOUNDS;
         pclass->hit_die = static_cast<s16b>(v[0]);
         pclass->exp_factor = static_cast<s16b>(v[1]);
         pclass->sense_base = v[2];
@@ -260,7 +262,8 @@ errr parse_c_info(char *line, info_header *head)
         return 0;
     case 'M':
         if ((err = read_fields(text, v, 4, -32768, 32767))) return err;
-        if (!fits_byte(v[0])) return PARSE_ERROR_OUT_OF_BOUNDS;
+        // The casting statistic indexes the statistic tables.
+        if (!fits_byte(v[0]) || v[1] < 0 || v[1] >= A_MAX) return PARSE_ERROR_OUT_OF_BOUNDS;
         pclass->book_tval = static_cast<byte>(v[0]);
         pclass->spell_stat = static_cast<s16b>(v[1]);
         pclass->spell_first_level = static_cast<s16b>(v[2]);

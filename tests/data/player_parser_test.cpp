@@ -180,6 +180,9 @@ TEST_F(KnownKinds, ClassRefusals)
             {"class number 2^32 + 86", "N:0:x\nE:4294967382:9:1:1\n", PARSE_ERROR_UNRECOGNISED_TVAL},
             {"kind number 2^32 + 9", "N:0:x\nE:75:4294967305:1:1\n", PARSE_ERROR_UNRECOGNISED_SVAL},
             {"spell slot 64", "N:0:x\nB:64:1:1:1:1\n", PARSE_ERROR_OUT_OF_BOUNDS},
+            // Regression: the casting statistic is an index, the sense divisor part of a divisor.
+            {"casting statistic 6", "N:0:x\nM:85:6:1:300\n", PARSE_ERROR_OUT_OF_BOUNDS},
+            {"negative sense divisor", "N:0:x\nI:9:0:9000:-1\n", PARSE_ERROR_OUT_OF_BOUNDS},
             {"spell line of four numbers", "N:0:x\nB:3:1:1:1\n", PARSE_ERROR_GENERIC},
             {"empty skill gains", "N:0:x\nX:\n", PARSE_ERROR_MISSING_FIELD},
             {"unknown flag", "N:0:x\nF:FLY\n", PARSE_ERROR_INVALID_FLAG, "Unknown player class flag 'FLY'."},
