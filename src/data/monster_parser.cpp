@@ -108,12 +108,15 @@ static errr parse_blow(monster_race *race, char *text)
     return 0;
 }
 
+// The fastest speed a race may have: speeds index the energy table, which ends at 199.
+static constexpr int MONSTER_SPEED_MAX = 199;
+
 // "I:speed:hp:vision:ac:sleep"
 static errr parse_stats(monster_race *race, const char *text)
 {
     int v[5];
     if (!info_scan_ints(text, v, 5)) return PARSE_ERROR_GENERIC;
-    if (!in_range(v[0], 0, 255) || !in_range(v[1], 0, 32767) || !in_range(v[2], 0, 255) ||
+    if (!in_range(v[0], 0, MONSTER_SPEED_MAX) || !in_range(v[1], 0, 32767) || !in_range(v[2], 0, 255) ||
         !in_range(v[3], -32768, 32767) || !in_range(v[4], 0, 32767))
         return PARSE_ERROR_OUT_OF_BOUNDS;
     race->speed = static_cast<byte>(v[0]);

@@ -122,7 +122,9 @@ TEST(MonsterFile, Refusals)
         {"spell in a flag line", "F:BLINK\n", PARSE_ERROR_INVALID_FLAG, "Unknown monster flag 'BLINK'."},
         {"flag in a spell line", "S:UNIQUE\n", PARSE_ERROR_INVALID_FLAG, "Unknown monster flag 'UNIQUE'."},
         {"four stats", "I:110:5:20:8\n", PARSE_ERROR_GENERIC, nullptr},
-        {"speed beyond a byte", "I:256:5:20:8:0\n", PARSE_ERROR_OUT_OF_BOUNDS, nullptr},
+        {"speed 199 is the fastest", "I:199:5:20:8:0\n", 0, nullptr},
+        // Regression: speeds index the energy table, which has no entry past 199.
+        {"speed 200", "I:200:5:20:8:0\n", PARSE_ERROR_OUT_OF_BOUNDS, nullptr},
         {"level 127 is the deepest", "W:127:1:0:0\n", 0, nullptr},
         // Regression: the allocation tables have no row for deeper levels.
         {"level 128", "W:128:1:0:0\n", PARSE_ERROR_OUT_OF_BOUNDS, nullptr},
