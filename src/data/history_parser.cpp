@@ -1,7 +1,8 @@
 // The line parser of the history charts: records in file order, each with its text.
+#include "data/player_parser.h"
+
 #include "data/info_parse.h"
 #include "data/parse_fields.h"
-#include "data/player_parser.h"
 #include "player/player_info.h"
 
 // The chart line being filled; valid while error_idx is not negative.

@@ -1,8 +1,9 @@
 // The line parser of the store owners: a fixed number of owners for each store.
+#include "data/player_parser.h"
+
 #include <cstring>
 
 #include "data/info_parse.h"
-#include "data/player_parser.h"
 #include "objects/store_owner.h"
 
 // The store whose owners follow and how many of them have been read; both restart with

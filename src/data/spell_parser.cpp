@@ -1,6 +1,7 @@
 // The line parser of the spell descriptions.
-#include "data/info_parse.h"
 #include "data/player_parser.h"
+
+#include "data/info_parse.h"
 #include "objects/tval.h"
 #include "player/player_info.h"
 

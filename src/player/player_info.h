@@ -3,8 +3,8 @@
 
 #include "core/types.h"
 
-inline constexpr int A_MAX =
-    6; // statistics: strength, intelligence, wisdom, dexterity, constitution, charisma
+// Statistics: strength, intelligence, wisdom, dexterity, constitution, charisma.
+inline constexpr int A_MAX = 6;
 inline constexpr int SKILL_MAX = 10;      // skills, in the order of the player's skill table
 inline constexpr int PY_MAX_TITLES = 10;  // class titles, one per band of levels
 inline constexpr int MAX_START_ITEMS = 9; // starting items of a class
