@@ -48,12 +48,17 @@ errr grab_glyph(const char *line, byte *glyph, byte *attr)
     return 0;
 }
 
-errr read_byte_values(const char *text, int count, int *values)
+errr read_ranged_values(const char *text, int count, int *values, int low, int high)
 {
     if (!info_scan_ints(text, values, count)) return PARSE_ERROR_GENERIC;
     for (int i = 0; i < count; i++)
-        if (!fits_byte(values[i])) return PARSE_ERROR_OUT_OF_BOUNDS;
+        if (values[i] < low || values[i] > high) return PARSE_ERROR_OUT_OF_BOUNDS;
     return 0;
+}
+
+errr read_byte_values(const char *text, int count, int *values)
+{
+    return read_ranged_values(text, count, values, 0, 255);
 }
 
 bool letter_in(char letter, const char *letters)

@@ -15,8 +15,10 @@ bool scan_pattern(const char *text, const char *pattern, int *values);
 // PARSE_ERROR_GENERIC when a position is missing or the colour is unknown.
 errr grab_glyph(const char *line, byte *glyph, byte *attr);
 
-// Reads count numbers separated by ':' that must each fit a byte: PARSE_ERROR_GENERIC
-// unless the text is exactly count numbers, PARSE_ERROR_OUT_OF_BOUNDS when one does not fit.
+// Reads count numbers separated by ':', each within [low, high]: PARSE_ERROR_GENERIC unless
+// the text is exactly count numbers, PARSE_ERROR_OUT_OF_BOUNDS when one is outside.
+errr read_ranged_values(const char *text, int count, int *values, int low, int high);
+// read_ranged_values for numbers that must each fit a byte.
 errr read_byte_values(const char *text, int count, int *values);
 
 // Whether the line letter is one of the letters.

@@ -57,17 +57,6 @@ static errr parse_stats(s16b *stats, const char *line)
     return 0;
 }
 
-// Reads count numbers laid out as "#:#:..." into values, each within [low, high];
-// PARSE_ERROR_GENERIC for another layout, PARSE_ERROR_OUT_OF_BOUNDS for a value outside.
-static errr read_fields(const char *text, int *values, int count, int low, int high)
-{
-    if (!info_scan_ints(text, values, count)) return PARSE_ERROR_GENERIC;
-    for (int i = 0; i < count; i++) {
-        if (values[i] < low || values[i] > high) return PARSE_ERROR_OUT_OF_BOUNDS;
-    }
-    return 0;
-}
-
 errr grab_one_racial_flag(player_race *race, const char *what)
 {
     if (!grab_one_object_flag(&race->flags1, &race->flags2, &race->flags3, &race->flags4, what)) return 0;
@@ -123,27 +112,27 @@ errr parse_p_info(char *line, info_header *head)
         if (!*text) return PARSE_ERROR_MISSING_FIELD;
         return parse_skills(race->skills, text) ? 0 : PARSE_ERROR_GENERIC;
     case 'X':
-        if ((err = read_fields(text, v, 3, 0, 255))) return err;
+        if ((err = read_ranged_values(text, 3, v, 0, 255))) return err;
         race->hit_die = static_cast<byte>(v[0]);
         race->exp_factor = static_cast<byte>(v[1]);
         race->infravision = static_cast<byte>(v[2]);
         return 0;
     case 'I':
-        if ((err = read_fields(text, v, 3, 0, 65535))) return err;
+        if ((err = read_ranged_values(text, 3, v, 0, 65535))) return err;
         if (!fits_byte(v[1]) || !fits_byte(v[2])) return PARSE_ERROR_OUT_OF_BOUNDS;
         race->history_chart = static_cast<u16b>(v[0]);
         race->base_age = static_cast<byte>(v[1]);
         race->age_range = static_cast<byte>(v[2]);
         return 0;
     case 'H':
-        if ((err = read_fields(text, v, 4, 0, 255))) return err;
+        if ((err = read_ranged_values(text, 4, v, 0, 255))) return err;
         race->male_height = static_cast<byte>(v[0]);
         race->male_height_range = static_cast<byte>(v[1]);
         race->female_height = static_cast<byte>(v[2]);
         race->female_height_range = static_cast<byte>(v[3]);
         return 0;
     case 'W':
-        if ((err = read_fields(text, v, 4, 0, 255))) return err;
+        if ((err = read_ranged_values(text, 4, v, 0, 255))) return err;
         race->male_weight = static_cast<byte>(v[0]);
         race->male_weight_range = static_cast<byte>(v[1]);
         race->female_weight = static_cast<byte>(v[2]);
@@ -255,13 +244,13 @@ errr parse_c_info(char *line, info_header *head)
         pclass->sense_divisor = static_cast<s16b>(v[3]);
         return 0;
     case 'A':
-        if ((err = read_fields(text, v, 3, -32768, 32767))) return err;
+        if ((err = read_ranged_values(text, 3, v, -32768, 32767))) return err;
         pclass->max_blows = static_cast<s16b>(v[0]);
         pclass->blow_min_weight = static_cast<s16b>(v[1]);
         pclass->blow_multiplier = static_cast<s16b>(v[2]);
         return 0;
     case 'M':
-        if ((err = read_fields(text, v, 4, -32768, 32767))) return err;
+        if ((err = read_ranged_values(text, 4, v, -32768, 32767))) return err;
         // The casting statistic indexes the statistic tables.
         if (!fits_byte(v[0]) || v[1] < 0 || v[1] >= A_MAX) return PARSE_ERROR_OUT_OF_BOUNDS;
         pclass->book_tval = static_cast<byte>(v[0]);
