@@ -18,9 +18,8 @@
 #include "world/monster_race.h"
 #include "world/vault.h"
 
-// The deepest level an ego item may have, as its parser allows: allocation keeps one
-// counter per level up to it.
-static constexpr int EGO_LEVEL_LIMIT = 127;
+// The fastest speed a race may have, as its parser allows: speeds index the energy table.
+static constexpr int MONSTER_SPEED_LIMIT = 199;
 
 // A pool offset the game may follow: 0 (no string) or inside the pool, whose last byte is
 // a NUL, so the string ends within it.
@@ -105,7 +104,7 @@ static bool check_a_records(const info_header *head)
 
 static bool ego_sound(const info_header *head, const ego_item_type &e)
 {
-    return name_sound(head, e.name) && text_sound(head, e.text) && e.level <= EGO_LEVEL_LIMIT;
+    return name_sound(head, e.name) && text_sound(head, e.text) && e.level <= EGO_LEVEL_MAX;
 }
 
 static bool check_e_records(const info_header *head)
@@ -116,7 +115,7 @@ static bool check_e_records(const info_header *head)
 static bool race_sound(const info_header *head, const monster_race &r)
 {
     if (!name_sound(head, r.name) || !text_sound(head, r.text)) return false;
-    if (r.level > MONSTER_LEVEL_MAX || r.d_attr >= COLOR_COUNT) return false;
+    if (r.level > MONSTER_LEVEL_MAX || r.speed > MONSTER_SPEED_LIMIT || r.d_attr >= COLOR_COUNT) return false;
     // The blows are read up to the first empty method.
     bool ended = false;
     for (const monster_blow &b : r.blow) {
@@ -161,6 +160,9 @@ static bool check_p_records(const info_header *head)
 static bool class_sound(const info_header *head, const player_class &c)
 {
     if (!name_sound(head, c.name)) return false;
+    // The casting statistic indexes the statistic tables; the sense timing divides by
+    // the level plus the divisor.
+    if (c.spell_stat < 0 || c.spell_stat >= A_MAX || c.sense_base < 0 || c.sense_divisor < 0) return false;
     for (u32b title : c.titles) {
         if (!text_sound(head, title)) return false;
     }

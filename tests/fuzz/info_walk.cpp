@@ -22,6 +22,8 @@
 
 // The deepest level the allocation tables of egos count.
 static constexpr int ALLOC_LEVEL_MAX = 127;
+// Monster speeds index the energy table, of this many entries.
+static constexpr int ENERGY_TABLE_SIZE = 200;
 
 [[noreturn]] static void walk_fault(const char *file, int index, const char *what)
 {
@@ -128,6 +130,7 @@ static void walk_monster()
         walk_string(file, i, r_name, r_head.name_size, r.name);
         walk_string(file, i, r_text, r_head.text_size, r.text);
         WALK_NEED(r.level <= MONSTER_LEVEL_MAX);
+        WALK_NEED(r.speed < ENERGY_TABLE_SIZE);
         WALK_NEED(r.d_attr < COLOR_COUNT);
         bool ended = false;
         for (const monster_blow &b : r.blow) {
@@ -171,6 +174,7 @@ static void walk_p_class()
     for (int i = 0; i < c_head.record_count; i++) {
         const player_class &c = c_info[i];
         walk_string(file, i, c_name, c_head.name_size, c.name);
+        WALK_NEED(c.spell_stat >= 0 && c.spell_stat < A_MAX);
         for (u32b title : c.titles)
             walk_string(file, i, c_text, c_head.text_size, title);
     }
