@@ -19,9 +19,9 @@ extern info_header b_head; // store owners
 extern info_header flavor_head;
 extern info_header s_head; // spells
 
-// The loaders, in the order start-up calls them; the limits come first, since they size
-// every other array, and the object kinds before the artifacts and classes, which name
-// kinds. Each loads through init_info (ending the program on failure) and returns 0.
+// The loaders. Start-up calls the limits first, since they size every other array, and the
+// object kinds before the artifacts and classes, which name kinds. Each loads through
+// init_info (ending the program on failure) and returns 0.
 errr init_z_info();
 errr init_f_info();
 errr init_k_info();
