@@ -3,9 +3,28 @@
 
 #include "core/types.h"
 
-// Statistics: strength, intelligence, wisdom, dexterity, constitution, charisma.
+// Statistics, indexing every per-statistic array of the race, class and player records.
+inline constexpr int A_STR = 0;
+inline constexpr int A_INT = 1;
+inline constexpr int A_WIS = 2;
+inline constexpr int A_DEX = 3;
+inline constexpr int A_CON = 4;
+inline constexpr int A_CHR = 5;
 inline constexpr int A_MAX = 6;
-inline constexpr int SKILL_MAX = 10;      // skills, in the order of the player's skill table
+
+// Skills, indexing every skills array of the race, class and player records.
+inline constexpr int SKILL_DISARM = 0;
+inline constexpr int SKILL_DEVICE = 1;
+inline constexpr int SKILL_SAVE = 2;
+inline constexpr int SKILL_STEALTH = 3;
+inline constexpr int SKILL_SEARCH = 4;
+inline constexpr int SKILL_SEARCH_FREQUENCY = 5;
+inline constexpr int SKILL_TO_HIT_MELEE = 6;
+inline constexpr int SKILL_TO_HIT_BOW = 7;
+inline constexpr int SKILL_TO_HIT_THROW = 8;
+inline constexpr int SKILL_DIGGING = 9;
+inline constexpr int SKILL_MAX = 10;
+
 inline constexpr int PY_MAX_TITLES = 10;  // class titles, one per band of levels
 inline constexpr int MAX_START_ITEMS = 9; // starting items of a class
 inline constexpr int PY_MAX_SPELLS = 64;  // spells of one realm

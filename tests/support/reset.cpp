@@ -16,6 +16,7 @@
 #include "objects/object_info.h"
 #include "objects/store.h"
 #include "player/player.h"
+#include "data/quests.h"
 #include "ui/game_event.h"
 #include "world/feature.h"
 #include "world/mon_power.h"
@@ -69,6 +70,12 @@ void reset_shared_globals()
     front_end_reset_defaults();
     *p_ptr = player_type{};
     *op_ptr = player_other{};
+    rp_ptr = nullptr;
+    cp_ptr = nullptr;
+    sp_ptr = nullptr;
+    mp_ptr = nullptr;
+    for (quest_type &q : q_list)
+        q = quest_type{};
     event_remove_all_handlers();
     macro_trigger_free();
     macro_free();

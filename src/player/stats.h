@@ -1,0 +1,16 @@
+// Statistic arithmetic on the one scale every statistic uses: 3 to 18, then 18 + n for 18/n
+// (28 is 18/10, 118 is 18/100, 238 is 18/220).
+#pragma once
+
+#include "core/types.h"
+
+// The number of rows of every statistic table: one per stat index.
+inline constexpr int STAT_RANGE = 38;
+
+// The value moved by amount steps: a step is 1 below 18 and 10 from 18 on. A falling value
+// goes from 19-27 to 18 and never below 3; amount 0 returns the value.
+s16b modify_stat_value(int value, int amount);
+
+// The row of a statistic table for a value, 0-37: v - 3 up to 18, then one row per ten
+// points, 37 from 18/220. A value below 3 (a wiped or damaged statistic) gives row 0.
+int stat_index(int value);
