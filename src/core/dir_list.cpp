@@ -1,6 +1,10 @@
-// The directory listing over the Win32 file search or the POSIX directory calls. This is
-// the one place in the core that knows which platform it runs on.
+// The calls of the core that need the platform: the directory listing over the Win32 file
+// search or the POSIX directory calls, and the file layer's flush to disk and in-place
+// replacement. This is the one place in the core that knows which platform it runs on.
 #include "core/dir_list.h"
+
+#include <cstdint>
+#include <cstdio>
 
 #include "core/file.h"
 #include "core/memory.h"
@@ -15,6 +19,8 @@
 #define NOMINMAX
 #endif
 #include <windows.h>
+
+#include <io.h>
 
 struct dir_listing {
     HANDLE search;
@@ -57,10 +63,24 @@ void my_dclose(dir_listing *dir)
     mem_free(dir);
 }
 
+bool file_sync(file_handle *f)
+{
+    if (std::fflush(f->stream) != 0) return false;
+    std::intptr_t os_handle = _get_osfhandle(_fileno(f->stream));
+    if (os_handle == -1) return false;
+    return FlushFileBuffers(reinterpret_cast<HANDLE>(os_handle)) != 0;
+}
+
+bool file_replace(const char *new_name, const char *old_name)
+{
+    return MoveFileExA(new_name, old_name, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
 #else
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 struct dir_listing {
     DIR *dir;
@@ -96,6 +116,18 @@ void my_dclose(dir_listing *dir)
     closedir(dir->dir);
     string_free(dir->path);
     mem_free(dir);
+}
+
+bool file_sync(file_handle *f)
+{
+    if (std::fflush(f->stream) != 0) return false;
+    return fsync(fileno(f->stream)) == 0;
+}
+
+bool file_replace(const char *new_name, const char *old_name)
+{
+    // A rename over an existing file is one step on every POSIX file system.
+    return std::rename(new_name, old_name) == 0;
 }
 
 #endif

@@ -165,6 +165,17 @@ bool file_write(file_handle *f, const char *buf, std::size_t count)
     return count == 0 || write_piece(f, buf, count);
 }
 
+bool file_bytes_left(file_handle *f, std::uint64_t *left)
+{
+    long pos = std::ftell(f->stream);
+    if (pos < 0) return false;
+    std::error_code ec;
+    std::uintmax_t size = std::filesystem::file_size(f->path, ec);
+    if (ec) return false;
+    *left = size > static_cast<std::uintmax_t>(pos) ? size - static_cast<std::uintmax_t>(pos) : 0;
+    return true;
+}
+
 bool file_getl(file_handle *f, char *buf, std::size_t size)
 {
     CRV_CHECK(size >= 2);

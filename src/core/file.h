@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 
 #include "core/types.h"
@@ -45,6 +46,10 @@ bool file_exists(const char *name);
 bool file_newer(const char *first, const char *second);
 bool file_delete(const char *name);
 bool file_move(const char *old_name, const char *new_name);
+// Puts the new file in the old one's place in one step: the name holds either the old
+// file or the new one at every moment, and an existing file is replaced. False (both
+// files as they were) when the platform refuses.
+bool file_replace(const char *new_name, const char *old_name);
 
 // No file is locked and no privileges change on this platform; the calls mark the places.
 void file_lock(file_handle *f);
@@ -61,6 +66,12 @@ bool file_writec(file_handle *f, byte b);
 long file_read(file_handle *f, char *buf, std::size_t count);
 // True only when every byte was written.
 bool file_write(file_handle *f, const char *buf, std::size_t count);
+// Pushes what was written down to the disk itself, so that it survives a power cut; true
+// once the platform says the bytes are there.
+bool file_sync(file_handle *f);
+// The bytes from the current position to the end of the file; false when they cannot be
+// told.
+bool file_bytes_left(file_handle *f, std::uint64_t *left);
 
 // Reads one line into buf (size at least 2). LF, CR LF or a lone CR ends a line; tabs
 // become spaces to the next multiple of 4; bytes outside 32-126 become '?'; a line too

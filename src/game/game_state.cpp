@@ -3,3 +3,4 @@
 
 bool character_generated;
 u16b character_icky;
+s32b turn;

@@ -10,3 +10,7 @@ extern bool character_generated;
 // How many screens are saved (screen_save raises it, screen_load lowers it). Non-zero
 // means a full-screen view covers the map, and the map and sidebar redraws wait.
 extern u16b character_icky;
+
+// The game-turn counter: one pass of the turn loop. Saved with the game; a loaded game
+// whose counter is 0 never ran.
+extern s32b turn;

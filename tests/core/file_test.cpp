@@ -222,6 +222,46 @@ TEST(Paths, ExistsNewerDeleteMove)
     EXPECT_FALSE(file_delete(moved.c_str()));
 }
 
+TEST(Paths, ReplaceIsOneStep)
+{
+    temp_dir dir;
+    std::string target = dir.write("game", "old");
+    std::string fresh = dir.write("game.new", "new");
+    EXPECT_TRUE(file_replace(fresh.c_str(), target.c_str())) << "over an existing file";
+    EXPECT_EQ(dir.read("game"), "new");
+    EXPECT_FALSE(file_exists(fresh.c_str()));
+
+    std::string other = dir.write("other.new", "other");
+    EXPECT_TRUE(file_replace(other.c_str(), dir.file("absent").c_str())) << "where no file was";
+    EXPECT_EQ(dir.read("absent"), "other");
+
+    EXPECT_FALSE(file_replace(dir.file("no-such").c_str(), target.c_str()));
+    EXPECT_EQ(dir.read("game"), "new") << "a failed replacement keeps the old file";
+}
+
+TEST(FileBlocks, SyncReachesTheFile)
+{
+    temp_dir dir;
+    std::string path = dir.file("synced");
+    file_handle *f = file_open(path.c_str(), MODE_WRITE, FTYPE_SAVE);
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(file_write(f, "abc", 3));
+    EXPECT_TRUE(file_sync(f));
+    EXPECT_EQ(dir.read("synced"), "abc");
+    EXPECT_TRUE(file_close(f));
+
+    f = file_open(path.c_str(), MODE_READ, -1);
+    ASSERT_NE(f, nullptr);
+    std::uint64_t left = 0;
+    ASSERT_TRUE(file_bytes_left(f, &left));
+    EXPECT_EQ(left, 3u);
+    char b;
+    ASSERT_EQ(file_read(f, &b, 1), 1);
+    ASSERT_TRUE(file_bytes_left(f, &left));
+    EXPECT_EQ(left, 2u);
+    EXPECT_TRUE(file_close(f));
+}
+
 TEST(DirList, ListsPlainFilesOnly)
 {
     temp_dir dir;

@@ -29,6 +29,7 @@
 #include "ui/message_line.h"
 #include "ui/text_out.h"
 #include "game/game_state.h"
+#include "save/save_buffer.h"
 #include "save/savefile.h"
 #include "support/fatal_hooks.h"
 
@@ -89,6 +90,10 @@ void reset_shared_globals()
     character_generated = false;
     character_icky = 0;
     character_saved = false;
+    turn = 0;
+    savefile[0] = '\0';
+    sf_major = sf_minor = sf_patch = sf_extra = 0;
+    save_buffer_reset();
     text_out_reset();
     message_line_reset();
     install_test_fatal_hooks();
