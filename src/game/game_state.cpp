@@ -2,5 +2,6 @@
 #include "game/game_state.h"
 
 bool character_generated;
+bool character_dungeon;
 u16b character_icky;
 s32b turn;

@@ -7,6 +7,10 @@
 // the redraw pass does nothing.
 extern bool character_generated;
 
+// Set once the current level is complete and in play; while it is clear (during
+// generation and loading) terrain changes are neither remembered nor redrawn.
+extern bool character_dungeon;
+
 // How many screens are saved (screen_save raises it, screen_load lowers it). Non-zero
 // means a full-screen view covers the map, and the map and sidebar redraws wait.
 extern u16b character_icky;

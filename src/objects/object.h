@@ -63,3 +63,13 @@ enum : byte {
     ORIGIN_CHEAT = 8,
     ORIGIN_CHEST = 9,
 };
+
+// The level's object list: z_info->o_max records, index 0 never used. o_max is one past
+// the highest index handed out (1 when the list is empty).
+extern object_type *o_list;
+extern s16b o_max;
+
+// Walking a floor pile or a monster's chain: the first object of the grid's pile, and
+// the one after o; null at the end.
+object_type *get_first_object(int y, int x);
+object_type *get_next_object(const object_type *o);

@@ -4,34 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <set>
 #include <string>
 
 #include "core/file.h"
 #include "core/formatter.h"
-#include "core/memory.h"
-
-// Counts the blocks alive through the allocation hooks.
-static std::set<void *> live_blocks;
-static void *count_alloc(std::size_t size)
-{
-    void *p = std::malloc(size);
-    live_blocks.insert(p);
-    return p;
-}
-static void count_free(void *p)
-{
-    live_blocks.erase(p);
-    std::free(p);
-}
-static void *count_realloc(void *p, std::size_t size)
-{
-    live_blocks.erase(p);
-    void *q = std::realloc(p, size);
-    live_blocks.insert(q);
-    return q;
-}
+#include "support/alloc_count.h"
 
 TEST(DirectoryPaths, AllFromOneBase)
 {
@@ -72,14 +49,13 @@ TEST(DirectoryPaths, AllFromOneBase)
 TEST(DirectoryPaths, SecondCallReplacesTheFirst)
 {
     format("%s", std::string(200, 'x').c_str()); // the formatter's own buffer is made before counting
-    ASSERT_TRUE(mem_set_hooks(count_alloc, count_free, count_realloc));
-    live_blocks.clear();
+    install_counting_mem_hooks();
     init_file_paths("first/");
-    std::size_t one_set = live_blocks.size();
+    std::size_t one_set = live_mem_blocks();
     EXPECT_EQ(one_set, 17u);
     init_file_paths("second/");
-    EXPECT_EQ(live_blocks.size(), one_set) << "nothing of the first set is still allocated";
+    EXPECT_EQ(live_mem_blocks(), one_set) << "nothing of the first set is still allocated";
     EXPECT_EQ(std::string(CARNVEL_DIR_SAVE), "second/save");
     free_file_paths();
-    EXPECT_TRUE(live_blocks.empty());
+    EXPECT_EQ(live_mem_blocks(), 0u);
 }

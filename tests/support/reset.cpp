@@ -13,12 +13,14 @@
 #include "data/limits.h"
 #include "data/info_load.h"
 #include "data/paths.h"
+#include "objects/object.h"
 #include "objects/object_info.h"
 #include "objects/store.h"
 #include "player/player.h"
 #include "data/quests.h"
 #include "ui/game_event.h"
 #include "world/feature.h"
+#include "world/grid.h"
 #include "world/mon_power.h"
 #include "world/vault.h"
 #include "ui/key_text.h"
@@ -88,6 +90,10 @@ void reset_shared_globals()
     button_init(nullptr, nullptr);
     repeat_cnt = repeat_idx = 0;
     character_generated = false;
+    character_dungeon = false;
+    grid_store_free();
+    o_list = nullptr; // the tests' own records
+    o_max = 1;
     character_icky = 0;
     character_saved = false;
     turn = 0;
