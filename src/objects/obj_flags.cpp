@@ -2,6 +2,7 @@
 #include "objects/obj_flags.h"
 
 #include "data/info_parse.h"
+#include "objects/knowledge.h"
 #include "objects/object.h"
 #include "objects/object_info.h"
 
@@ -70,18 +71,10 @@ void object_flags(const object_type *o, u32b *f1, u32b *f2, u32b *f3, u32b *f4)
     *f4 |= o->flags4;
 }
 
-// Fully identified, or of an aware kind that needs no identification.
-static bool flags_all_known(const object_type *o)
-{
-    if (o->ident & IDENT_KNOWN) return true;
-    const object_kind *k = &k_info[o->k_idx];
-    return (k->flags4 & TR4_EASY_KNOW) && k->aware;
-}
-
 void object_flags_known(const object_type *o, u32b *f1, u32b *f2, u32b *f3, u32b *f4)
 {
     object_flags(o, f1, f2, f3, f4);
-    if (flags_all_known(o)) return;
+    if (object_is_known(o)) return;
     if (o->ident & IDENT_TRIED) {
         *f1 &= TR1_OBVIOUS_MASK;
         *f2 &= TR2_OBVIOUS_MASK;

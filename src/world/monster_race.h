@@ -14,6 +14,23 @@ struct monster_blow {
     byte sides;
 };
 
+// Bits of a race's flags2 word: bit i is keyword i of r_info_flags2. The kinds of
+// creature that slays hit, and the immunities that turn brands aside.
+enum : u32b {
+    RF2_ORC = 0x00000001u,
+    RF2_TROLL = 0x00000002u,
+    RF2_GIANT = 0x00000004u,
+    RF2_DRAGON = 0x00000008u,
+    RF2_DEMON = 0x00000010u,
+    RF2_UNDEAD = 0x00000020u,
+    RF2_EVIL = 0x00000040u,
+    RF2_ANIMAL = 0x00000080u,
+    RF2_IM_ACID = 0x00010000u,
+    RF2_IM_ELEC = 0x00020000u,
+    RF2_IM_FIRE = 0x00040000u,
+    RF2_IM_COLD = 0x00080000u,
+};
+
 struct monster_race {
     u32b name; // name-pool offset
     u32b text; // text-pool offset of the description

@@ -13,6 +13,8 @@
 #include "data/limits.h"
 #include "data/info_load.h"
 #include "data/paths.h"
+#include "objects/obj_power.h"
+#include "objects/obj_value.h"
 #include "objects/object.h"
 #include "objects/object_info.h"
 #include "objects/store.h"
@@ -55,6 +57,8 @@ void reset_shared_globals()
     error_line = 0;
     error_idx = -1;
     stores_free();
+    free_obj_power();
+    pricing_log_reset();
     // The info arrays belong to whichever test loaded them; forget them.
     z_info = nullptr;
     f_info = nullptr;
