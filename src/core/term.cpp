@@ -446,6 +446,5 @@ errr Term_resize(int width, int height)
 
     ui_event_data resize{};
     resize.type = UE_RESIZE;
-    Term_event_push(&resize);
-    return 0;
+    return Term_event_push(&resize) == 0 ? 0 : 2;
 }

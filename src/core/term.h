@@ -163,8 +163,9 @@ errr Term_what(int x, int y, byte *a, char *c);
 errr Term_save();
 errr Term_load();
 
-// -1 when refused (fixed shape, size not positive), 1 when unchanged. Sizes above 255
-// are cut to 255. Puts a resize event at the front of the input ring.
+// -1 when refused (fixed shape, size not positive), 1 when unchanged, 0 after a resize
+// and 2 after one whose resize event a full input ring refused. Sizes above 255 are cut
+// to 255. Puts a resize event at the front of the input ring.
 errr Term_resize(int width, int height);
 
 // Refresh: sends the changed cells of the active terminal to its hooks. Term_fresh
@@ -180,8 +181,12 @@ errr Term_keypress(int key);
 errr Term_mousepress(int x, int y, int button);
 errr Term_event_push(const ui_event_data *event); // goes in front: the next one read
 errr Term_key_push(int key);
+// The events the ring can still take; a caller that must push several events together
+// (a macro's action) checks this first, so it never pushes part of them.
+int Term_event_room();
 // The next event, waiting for one when wait is set and removing it when take is set;
-// 1 with type and key 0 when none is available.
+// 1 with type and key 0 when none is available, and -1 (type and key 0) when it would
+// wait on a terminal with no extra hook, which nothing can give a key.
 errr Term_inkey(ui_event_data *event, bool wait, bool take);
 // Drops every queued event and, through the front end, input not yet queued.
 errr Term_flush();

@@ -68,6 +68,14 @@ errr Term_key_push(int key)
     return Term_event_push(&event);
 }
 
+int Term_event_room()
+{
+    const term *t = Term;
+    int held = t->event_head - t->event_tail;
+    if (held < 0) held += t->event_size;
+    return t->event_size - 1 - held;
+}
+
 static bool ring_empty(const term *t)
 {
     return t->event_head == t->event_tail;
@@ -82,6 +90,8 @@ errr Term_inkey(ui_event_data *event, bool wait, bool take)
     if (!Term->never_idle) Term_xtra(TERM_XTRA_IDLE, 0);
 
     if (wait) {
+        // Without an extra hook nothing can ever queue a key: waiting would never end.
+        if (ring_empty(Term) && !Term->xtra_hook) return -1;
         while (ring_empty(Term))
             Term_xtra(TERM_XTRA_EVENT, 1);
     } else if (ring_empty(Term)) {

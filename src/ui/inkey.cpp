@@ -64,18 +64,32 @@ bool poll_event(ui_event_data *ke, int polls, int *empty)
     return false;
 }
 
-// Pushes back the events read while matching, so that they are read again in order:
-// the keys of seq from index first on, then the last event read (its key being the
-// last of seq), then an event that arrived without a key (late; type 0 for none).
-bool push_back(const char *seq, std::size_t first, const ui_event_data &last, const ui_event_data &late)
+// The events push_back puts in front of the ring.
+std::size_t push_back_count(const char *seq, std::size_t first, const ui_event_data &late)
 {
     std::size_t n = std::strlen(seq);
-    if (late.type && Term_event_push(&late) != 0) return false;
-    if (n <= first) return true;
-    if (Term_event_push(&last) != 0) return false;
+    return (late.type ? 1 : 0) + (n > first ? n - first : 0);
+}
+
+// Pushes back the events read while matching, so that they are read again in order:
+// the keys of seq from index first on, then the last event read (its key being the
+// last of seq), then an event that arrived without a key (late; type 0 for none). The
+// caller has made sure the ring has room for all of them.
+void push_back(const char *seq, std::size_t first, const ui_event_data &last, const ui_event_data &late)
+{
+    std::size_t n = std::strlen(seq);
+    if (late.type) Term_event_push(&late);
+    if (n <= first) return;
+    Term_event_push(&last);
     for (std::size_t i = n - 1; i-- > first;)
-        if (Term_key_push(static_cast<byte>(seq[i])) != 0) return false;
-    return true;
+        Term_key_push(static_cast<byte>(seq[i]));
+}
+
+// Whether the ring can take count more events. A sequence is pushed whole or not at all:
+// part of a macro's action would run as keys of its own.
+bool ring_has_room(std::size_t count)
+{
+    return count <= static_cast<std::size_t>(Term_event_room());
 }
 
 // One event from the active terminal with macros expanded; type 0 for nothing, which
@@ -126,18 +140,20 @@ ui_event_data inkey_aux(int scan)
     int m = macro_find_ready(seq);
     if (m < 0) {
         // Nothing complete: deliver the first key as it is; the rest are read again.
-        if (!push_back(seq, 1, ke, late)) return ui_event_data{};
-        ui_event_data first = key_event(k);
-        return first;
+        if (!ring_has_room(push_back_count(seq, 1, late))) return ui_event_data{};
+        push_back(seq, 1, ke, late);
+        return key_event(k);
     }
 
     std::size_t pattern_len = std::strlen(macro_pat[m]);
-    if (!push_back(seq, pattern_len, ke, late)) return ui_event_data{};
-    parse_macro = true;
-    if (Term_key_push(KEY_MACRO_END) != 0) return ui_event_data{};
     const char *act = macro_act[m];
-    for (std::size_t i = std::strlen(act); i-- > 0;)
-        if (Term_key_push(static_cast<byte>(act[i])) != 0) return ui_event_data{};
+    std::size_t act_len = std::strlen(act);
+    if (!ring_has_room(push_back_count(seq, pattern_len, late) + 1 + act_len)) return ui_event_data{};
+    push_back(seq, pattern_len, ke, late);
+    parse_macro = true;
+    Term_key_push(KEY_MACRO_END);
+    for (std::size_t i = act_len; i-- > 0;)
+        Term_key_push(static_cast<byte>(act[i]));
     return ui_event_data{};
 }
 

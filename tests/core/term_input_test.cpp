@@ -40,12 +40,18 @@ TEST(TermRing, KeepsOrderAndRefusesWhatDoesNotFit)
 {
     test_term tt({.width = 10, .height = 3, .queue_size = 4, .slot = -1});
     for (int round = 0; round < 3; round++) { // the indices wrap around
+        EXPECT_EQ(Term_event_room(), 3);
         EXPECT_EQ(Term_keypress('a'), 0);
         EXPECT_EQ(Term_keypress('b'), 0);
+        EXPECT_EQ(Term_event_room(), 1);
         EXPECT_EQ(Term_keypress('c'), 0);
+        EXPECT_EQ(Term_event_room(), 0);
         EXPECT_EQ(Term_keypress('d'), 1) << "a ring of 4 holds 3";
         EXPECT_EQ(Term_key_push('e'), 1);
         EXPECT_EQ(Term_mousepress(1, 1, 1), 1);
+        // Regression: a resize into a full ring reported success though its event was lost.
+        EXPECT_EQ(Term_resize(11 + round, 3), 2);
+        EXPECT_EQ(Term->width, 11 + round) << "the resize itself is done";
         EXPECT_EQ(drain(), "abc") << "the queue survives an overflow";
         EXPECT_EQ(Term_keypress('x'), 0);
         EXPECT_EQ(drain(), "x");
@@ -111,6 +117,26 @@ TEST(TermRing, ReadingPeeksPollsAndWaits)
     EXPECT_EQ(read(true).key, 'w');
     EXPECT_EQ(tt.calls(), (calls_t{"xtra EVENT 1"}))
         << "a wait passes gaps; never_idle sends no idle request";
+}
+
+// Regression: waiting on a terminal without an extra hook span for ever, since nothing
+// could ever queue a key.
+TEST(TermRing, WaitingWithNoWayToGetAKeyIsAnError)
+{
+    test_term tt({.width = 10, .height = 3, .slot = -1});
+    term_xtra_hook hook = tt.term_ref().xtra_hook;
+    tt.term_ref().xtra_hook = nullptr;
+    ui_event_data ev;
+    ev.type = UE_KEY;
+    ev.key = 'z';
+    EXPECT_EQ(Term_inkey(&ev, true, true), -1);
+    EXPECT_EQ(ev.type, UE_NONE);
+    EXPECT_EQ(ev.key, 0);
+    EXPECT_EQ(Term_inkey(&ev, false, true), 1) << "a poll finds nothing, as before";
+    Term_keypress('k');
+    EXPECT_EQ(Term_inkey(&ev, true, true), 0) << "what is queued is still read";
+    EXPECT_EQ(ev.key, 'k');
+    tt.term_ref().xtra_hook = hook;
 }
 
 TEST(TermRing, FlushDropsQueuedAndTypedAheadInput)

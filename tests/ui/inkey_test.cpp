@@ -213,17 +213,30 @@ TEST(Inkey, ResizeDuringAMacroWaitIsKept)
     EXPECT_EQ(ke.type, static_cast<u32b>(UE_RESIZE));
 }
 
-TEST(Inkey, ARingTooSmallForTheActionLosesNothingElse)
+// Regression: an action that did not fit was pushed in part, so its last keys ran alone.
+TEST(Inkey, AnActionIsPushedWholeOrNotAtAll)
 {
-    test_term tt({.queue_size = 4});
-    macro_init();
-    ASSERT_EQ(macro_add("a", "longer than the ring"), 0);
-    tt.keys("a");
-    tt.gap();
-    tt.keys("z");
-    // The push-back stops when the ring is full: the start of the action is lost, but the
-    // reader goes on with what the ring holds and then the keys typed after.
-    EXPECT_EQ(read_keys(3), "ngz");
+    struct ring_case {
+        int ring;          // slots; the ring holds one fewer
+        const char *typed; // in the ring before the first read
+        const char *want;
+    } cases[] = {
+        {8, "X12345", "12345"}, // two free slots, four needed (the action and its end mark)
+        {8, "X123z", "123z"},   // three free
+        {8, "X12z", "abc12z"},  // exactly four free
+        {4, "Xz", "z"},         // never room for it
+        {64, "X12345z", "abc12345z"},
+    };
+    for (const ring_case &c : cases) {
+        SCOPED_TRACE(c.typed + std::string(" in a ring of ") + std::to_string(c.ring));
+        test_term tt({.queue_size = c.ring});
+        macro_init();
+        ASSERT_EQ(macro_add("X", "abc"), 0);
+        for (const char *k = c.typed; *k; ++k)
+            ASSERT_EQ(Term_keypress(*k), 0);
+        EXPECT_EQ(read_keys(std::strlen(c.want)), c.want);
+        EXPECT_EQ(Term_event_room(), c.ring - 1) << "nothing is left behind";
+    }
 }
 
 int message_events;
