@@ -33,7 +33,7 @@ dir_listing *my_dopen(const char *dirname)
     // An empty name would search the current directory; the POSIX side refuses it.
     if (!dirname[0]) return nullptr;
     char pattern[1024];
-    path_build(pattern, sizeof pattern, dirname, "*");
+    if (path_build(pattern, sizeof pattern, dirname, "*") >= sizeof pattern) return nullptr;
     WIN32_FIND_DATAA entry;
     HANDLE search = FindFirstFileA(pattern, &entry);
     if (search == INVALID_HANDLE_VALUE) return nullptr;
@@ -101,7 +101,8 @@ bool my_dread(dir_listing *dir, char *buf, std::size_t size)
 {
     while (const dirent *e = readdir(dir->dir)) {
         char full[1024];
-        path_build(full, sizeof full, dir->path, e->d_name);
+        // An entry whose path does not fit cannot be told from a directory: skip it.
+        if (path_build(full, sizeof full, dir->path, e->d_name) >= sizeof full) continue;
         struct stat st;
         if (stat(full, &st) != 0 || S_ISDIR(st.st_mode)) continue;
         my_strcpy(buf, e->d_name, size);

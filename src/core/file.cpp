@@ -18,7 +18,7 @@
 const char PATH_SEPC = static_cast<char>(std::filesystem::path::preferred_separator);
 const char PATH_SEP[2] = {PATH_SEPC, '\0'};
 
-// Names given to file_open, file_delete and file_move are cut to this size.
+// Names given to file_open, file_delete and file_move must fit this size.
 static constexpr std::size_t NAME_BUF = 1024;
 // Block reads and writes go in chunks of this many bytes.
 static constexpr std::size_t CHUNK = 16384;
@@ -30,19 +30,28 @@ std::size_t path_parse(char *buf, std::size_t size, const char *name)
 
 std::size_t path_build(char *buf, std::size_t size, const char *base, const char *leaf)
 {
-    if (size == 0) return 0;
-    buf[0] = '\0';
     bool no_base = !base || !base[0];
-    if (!leaf || !leaf[0]) {
-        if (!no_base) my_strcpy(buf, base, size);
+    bool no_leaf = !leaf || !leaf[0];
+    std::size_t whole = 0;
+    if (size > 0) buf[0] = '\0';
+    if (no_leaf) {
+        if (!no_base) whole = my_strcpy(buf, base, size);
     } else if (no_base || leaf[0] == PATH_SEPC) {
-        my_strcpy(buf, leaf, size);
+        whole = my_strcpy(buf, leaf, size);
     } else {
+        whole = std::strlen(base) + 1 + std::strlen(leaf);
         my_strcpy(buf, base, size);
         my_strcat(buf, PATH_SEP, size);
         my_strcat(buf, leaf, size);
     }
-    return std::strlen(buf);
+    return whole;
+}
+
+// Copies a name into a buffer of NAME_BUF bytes; false when it does not fit, since a cut
+// name is another file.
+static bool name_fits(char (&buf)[NAME_BUF], const char *name)
+{
+    return path_parse(buf, sizeof buf, name) < sizeof buf;
 }
 
 file_handle *file_open(const char *name, int mode, int kind)
@@ -56,7 +65,7 @@ file_handle *file_open(const char *name, int mode, int kind)
     default: return nullptr;
     }
     char path[NAME_BUF];
-    path_parse(path, sizeof path, name);
+    if (!name_fits(path, name)) return nullptr;
     // Some systems open a directory as an empty stream, others refuse it: refuse it here.
     struct stat st;
     if (stat(path, &st) == 0 && S_ISDIR(st.st_mode)) return nullptr;
@@ -95,7 +104,7 @@ bool file_newer(const char *first, const char *second)
 bool file_delete(const char *name)
 {
     char path[NAME_BUF];
-    path_parse(path, sizeof path, name);
+    if (!name_fits(path, name)) return false;
     return std::remove(path) == 0;
 }
 
@@ -103,8 +112,7 @@ bool file_move(const char *old_name, const char *new_name)
 {
     char from[NAME_BUF];
     char to[NAME_BUF];
-    path_parse(from, sizeof from, old_name);
-    path_parse(to, sizeof to, new_name);
+    if (!name_fits(from, old_name) || !name_fits(to, new_name)) return false;
     return std::rename(from, to) == 0;
 }
 

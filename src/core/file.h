@@ -33,9 +33,12 @@ struct file_handle {
 std::size_t path_parse(char *buf, std::size_t size, const char *name);
 // Joins base and leaf with one separator, bounded by size; an empty leaf gives the base,
 // an empty base or a leaf that starts with the separator gives the leaf. Returns the
-// length of the result.
+// length the whole path has: a result not less than size means the path was cut, and a
+// caller must then not use it, since a cut path names another file.
 std::size_t path_build(char *buf, std::size_t size, const char *base, const char *leaf);
 
+// File calls refuse a name of 1024 characters or more as they refuse a missing file.
+//
 // A new handle, or null when the file cannot be opened in that mode.
 file_handle *file_open(const char *name, int mode, int kind);
 // Closes and releases the handle; false (handle kept) when the stream will not close.

@@ -209,7 +209,7 @@ static bool info_cache_current(const char *raw_path, const char *filename)
         char path[PATH_SIZE];
         char leaf[PATH_SIZE];
         strnfmt(leaf, sizeof(leaf), "%s.txt", name);
-        path_build(path, sizeof(path), CARNVEL_DIR_EDIT, leaf);
+        if (path_build(path, sizeof(path), CARNVEL_DIR_EDIT, leaf) >= sizeof(path)) return false;
         return file_newer(raw_path, path);
     };
 
@@ -228,7 +228,7 @@ errr info_parse_file(const char *dir, const char *filename, info_header *head, c
     char leaf[PATH_SIZE];
     char path[PATH_SIZE];
     strnfmt(leaf, sizeof(leaf), "%s.txt", filename);
-    path_build(path, sizeof(path), dir, leaf);
+    bool path_whole = path_build(path, sizeof(path), dir, leaf) < sizeof(path);
 
     char spare[INFO_LINE_SIZE];
     if (!line_buf) line_buf = spare;
@@ -245,7 +245,7 @@ errr info_parse_file(const char *dir, const char *filename, info_header *head, c
         std::memset(head->texts, 0, head->text_capacity);
     }
 
-    file_handle *f = file_open(path, MODE_READ, -1);
+    file_handle *f = path_whole ? file_open(path, MODE_READ, -1) : nullptr;
     if (!f) return -1;
     errr err = init_info_txt(f, line_buf, head, head->parse_fn);
     file_close(f);
@@ -263,16 +263,17 @@ errr init_info(const char *filename, info_header *head)
     char leaf[PATH_SIZE];
     char raw_path[PATH_SIZE];
     strnfmt(leaf, sizeof(leaf), "%s.raw", filename);
-    path_build(raw_path, sizeof(raw_path), CARNVEL_DIR_DATA, leaf);
+    // A cut path names another file: then the cache is neither read nor written.
+    bool cache_named = path_build(raw_path, sizeof(raw_path), CARNVEL_DIR_DATA, leaf) < sizeof(raw_path);
 
-    if (info_cache_current(raw_path, filename) && init_info_raw(raw_path, head)) return 0;
+    if (cache_named && info_cache_current(raw_path, filename) && init_info_raw(raw_path, head)) return 0;
 
     char line[INFO_LINE_SIZE];
     errr err = info_parse_file(CARNVEL_DIR_EDIT, filename, head, line);
     if (err < 0) quit_fmt("Cannot open '%s.txt' file.", filename);
     if (err) display_parse_error(filename, err, line);
 
-    if (!write_info_raw(raw_path, head)) {
+    if (!cache_named || !write_info_raw(raw_path, head)) {
         // The parsed arrays, with their pools at full capacity, serve this run.
         plog_fmt("Cannot write the '%s' file!", raw_path);
         return 0;

@@ -19,6 +19,7 @@
 #include "ui/message_line.h"
 
 #include <cctype>
+#include <cstdint>
 #include <cstring>
 
 static constexpr byte ARROW_LEFT = 0x8B;
@@ -185,6 +186,8 @@ static long parse_count(const char *text)
 
 s16b get_quantity(const char *prompt, int max)
 {
+    // The answer is a signed 16-bit number: "all" of more would wrap to a negative one.
+    if (max > INT16_MAX) max = INT16_MAX;
     int amt = 1;
     bool replayed = false;
 
@@ -274,7 +277,8 @@ bool get_file_text(const char *suggested_name, char *path, std::size_t len)
     if (!get_string("File name: ", buf, sizeof(buf))) return false;
     if (buf[0] == '\0' || buf[0] == ' ') return false;
 
-    path_build(path, len, CARNVEL_DIR_USER ? CARNVEL_DIR_USER : "", buf);
+    // A cut path would name another file.
+    if (path_build(path, len, CARNVEL_DIR_USER ? CARNVEL_DIR_USER : "", buf) >= len) return false;
     if (file_exists(path)) {
         char question[200];
         strnfmt(question, sizeof(question), "Replace existing file %s?", buf);

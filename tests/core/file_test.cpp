@@ -169,6 +169,7 @@ TEST(Paths, PathBuild)
         const char *leaf;
         std::size_t size;
         std::string want;
+        std::size_t whole = 0; // the uncut length, when the path is cut
     } cases[] = {
         {"lib", "news.txt", 64, "lib" + sep + "news.txt"},
         {"lib", "", 64, "lib"},
@@ -178,8 +179,10 @@ TEST(Paths, PathBuild)
         {"", "news.txt", 64, "news.txt"},
         {nullptr, "news.txt", 64, "news.txt"},
         {"lib", rooted.c_str(), 64, rooted},
-        {"lib", "news.txt", 7, "lib" + sep + "ne"}, // cut and terminated
-        {"library", "x", 4, "lib"},
+        {"lib", "news.txt", 7, "lib" + sep + "ne", 12}, // cut and terminated
+        {"library", "x", 4, "lib", 9},
+        {"library", "", 4, "lib", 7},
+        {nullptr, "library", 4, "lib", 7},
     };
     for (const build_case &c : cases) {
         char buf[64];
@@ -187,7 +190,8 @@ TEST(Paths, PathBuild)
         std::size_t len = path_build(buf, c.size, c.base, c.leaf);
         EXPECT_EQ(std::string(buf), c.want)
             << (c.base ? c.base : "(null)") << " + " << (c.leaf ? c.leaf : "(null)");
-        EXPECT_EQ(len, c.want.size());
+        // The whole path's length, so a caller can tell a cut path from a whole one.
+        EXPECT_EQ(len, c.whole ? c.whole : c.want.size());
     }
 }
 
@@ -260,6 +264,41 @@ TEST(FileBlocks, SyncReachesTheFile)
     ASSERT_TRUE(file_bytes_left(f, &left));
     EXPECT_EQ(left, 2u);
     EXPECT_TRUE(file_close(f));
+}
+
+// Regression: names of 1024 characters or more were cut, so a write to ".../save.bak"
+// made ".../save" (a cut name is another file).
+TEST(Paths, NamesTooLongAreRefusedNotCut)
+{
+    temp_dir dir;
+    // Nested directories keep each part of the name short enough for the file system.
+    std::string deep = dir.path();
+    while (deep.size() < 800)
+        deep += PATH_SEP + std::string(100, 'd');
+    std::error_code made;
+    fs::create_directories(deep, made);
+    std::string cut = deep + PATH_SEP;
+    cut += std::string(1023 - 4 - cut.size(), 's') + "save"; // exactly 1023 characters
+    ASSERT_EQ(cut.size(), 1023u);
+    const std::string whole = cut + ".bak";
+
+    EXPECT_EQ(file_open(whole.c_str(), MODE_WRITE, FTYPE_SAVE), nullptr);
+    EXPECT_EQ(file_open(whole.c_str(), MODE_APPEND, FTYPE_TEXT), nullptr);
+    EXPECT_FALSE(file_exists(cut.c_str())) << "nothing was written under the cut name";
+    EXPECT_FALSE(file_delete(whole.c_str()));
+    EXPECT_FALSE(file_move(whole.c_str(), dir.file("moved").c_str()));
+
+    // Where the system takes such long names, the 1023-character name itself still works,
+    // and neither a delete nor a move reaches it through a longer name.
+    if (made) return;
+    file_handle *f = file_open(cut.c_str(), MODE_WRITE, FTYPE_SAVE);
+    if (!f) return;
+    EXPECT_TRUE(file_close(f));
+    EXPECT_FALSE(file_delete(whole.c_str()));
+    EXPECT_FALSE(file_move(whole.c_str(), dir.file("moved").c_str()));
+    EXPECT_FALSE(file_move(cut.c_str(), whole.c_str()));
+    EXPECT_TRUE(file_exists(cut.c_str()));
+    EXPECT_TRUE(file_delete(cut.c_str()));
 }
 
 TEST(DirList, ListsPlainFilesOnly)

@@ -126,15 +126,28 @@ TEST_F(Prompt, QuantityIsReadAndHeldWithinItsLimits)
     struct quantity_case {
         const char *keys;
         int expected;
+        int max = 5;
     };
     const quantity_case cases[] = {
-        {"9\r", 5}, {"*\r", 5}, {"q\r", 5}, {"-3\r", 0}, {"\x1b", 0}, {"3\r", 3}, {"\r", 1}, {"04\r", 4},
+        {"9\r", 5},
+        {"*\r", 5},
+        {"q\r", 5},
+        {"-3\r", 0},
+        {"\x1b", 0},
+        {"3\r", 3},
+        {"\r", 1},
+        {"04\r", 4},
+        // Regression: "all" of more than a signed 16-bit number wrapped to a negative one.
+        {"*\r", 32767, 40000},
+        {"999999\r", 32767, 40000},
+        {"40000\r", 32767, 70000},
+        {"32766\r", 32766, 40000},
     };
     for (const quantity_case &c : cases) {
         SCOPED_TRACE(c.keys);
         repeat_cnt = repeat_idx = 0;
         answer(c.keys);
-        EXPECT_EQ(get_quantity(nullptr, 5), c.expected);
+        EXPECT_EQ(get_quantity(nullptr, c.max), c.expected);
         EXPECT_EQ(tt.script_left(), 0u);
         EXPECT_EQ(repeat_cnt, c.expected ? 1 : 0) << "a quantity is kept for the repeat";
     }
@@ -259,6 +272,13 @@ TEST_F(Prompt, FileNameInTheUserDirectory)
     answer("\ry");
     EXPECT_TRUE(get_file("old.txt", path, sizeof(path)));
     EXPECT_EQ(std::string(path), dir.file("old.txt"));
+
+    // Regression: a path cut to the buffer was used, naming another file.
+    const std::size_t fits = dir.file("new.txt").size() + 1;
+    answer("\r");
+    EXPECT_TRUE(get_file_text("new.txt", path, fits));
+    answer("\r");
+    EXPECT_FALSE(get_file_text("new.txt.bak", path, fits));
     EXPECT_EQ(tt.script_left(), 0u);
 }
 
