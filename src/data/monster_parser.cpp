@@ -50,9 +50,11 @@ static errr grab_basic_keyword(void *record, const char *what)
 static errr grab_spell_keyword(void *record, const char *what)
 {
     auto *race = static_cast<monster_race *>(record);
+    // The prefix first: a shorter keyword may end the line, with nothing after it.
+    if (!prefix(what, "1_IN_")) return grab_one_spell_flag(race, what);
     const char *rest = what + 5;
     const char *digits = (*rest == '-' || *rest == '+') ? rest + 1 : rest;
-    if (prefix(what, "1_IN_") && *digits >= '0' && *digits <= '9') {
+    if (*digits >= '0' && *digits <= '9') {
         long x = info_read_int(rest);
         if (x < 1 || x > 100) return PARSE_ERROR_INVALID_SPELL_FREQ;
         race->freq_innate = race->freq_spell = static_cast<byte>(100 / x);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,30 @@ TEST(MonsterFile, BlowsAndFrequencies)
         ASSERT_EQ(t.parse_data(std::string("N:1:x\n") + f.line + "\n"), 0);
         EXPECT_EQ(t.record<monster_race>(1).freq_spell, f.freq);
         EXPECT_EQ(t.record<monster_race>(1).freq_innate, f.freq);
+    }
+}
+
+// Regression: the spell keyword reader looked five characters into every keyword before
+// checking for "1_IN_", past the end of a line that closed on a shorter keyword. The
+// line is handed over in a buffer of its own exact size, so the sanitizers see any read
+// beyond it; the keywords are read just the same at any length.
+TEST(MonsterFile, ShortSpellKeywordsEndingTheLongestLine)
+{
+    info_text t(2, sizeof(monster_race), parse_r_info);
+    ASSERT_EQ(t.parse_data("N:1:x\n"), 0);
+    for (const char *last : {"HEAL", "SLOW", "1_IN_", "1_IN"}) {
+        SCOPED_TRACE(last);
+        std::string text = "S:BLINK";
+        while (text.size() + 3 + std::strlen(last) < INFO_LINE_SIZE - 1)
+            text += text.size() % 2 ? " " : "|";
+        text += " | ";
+        text += last;
+        ASSERT_EQ(text.size(), INFO_LINE_SIZE - 1) << "the longest line the reader takes";
+        std::vector<char> line(text.begin(), text.end());
+        line.push_back('\0');
+        const errr want =
+            std::strcmp(last, "HEAL") && std::strcmp(last, "SLOW") ? PARSE_ERROR_INVALID_FLAG : 0;
+        EXPECT_EQ(parse_r_info(line.data(), &t.head), want);
     }
 }
 
