@@ -12,11 +12,14 @@
 #include "data/randname_local.h"
 
 #include <cctype>
+#include <cstdint>
 #include <cstring>
 
 static name_probs lprobs;
 // The list whose counts lprobs holds; 0 for none yet.
 static int cached_type;
+// Bit n set when the counts of that list can make a word of n letters with a vowel.
+static std::uint64_t word_lengths;
 
 void build_prob(name_probs probs, const char *const *learn)
 {
@@ -36,16 +39,54 @@ void build_prob(name_probs probs, const char *const *learn)
     }
 }
 
+static bool is_vowel(int c)
+{
+    return c == 'a' - 'a' || c == 'e' - 'a' || c == 'i' - 'a' || c == 'o' - 'a' || c == 'u' - 'a';
+}
+
+// The lengths of the words the counts can make: walks every pair of letters a word can
+// reach, with or without a vowel so far, one letter at a time.
+static std::uint64_t reachable_lengths()
+{
+    static bool reach[27][27][2];
+    static bool next[27][27][2];
+    std::memset(reach, 0, sizeof(reach));
+    reach[RANDNAME_START][RANDNAME_START][0] = true;
+    std::uint64_t lengths = 0;
+    for (std::size_t len = 1; len <= RANDNAME_LONGEST; len++) {
+        std::memset(next, 0, sizeof(next));
+        for (int before = 0; before < 27; before++) {
+            for (int prev = 0; prev < 27; prev++) {
+                for (int vowel = 0; vowel < 2; vowel++) {
+                    if (!reach[before][prev][vowel]) continue;
+                    for (int c = 0; c < 26; c++) {
+                        if (!lprobs[before][prev][c]) continue;
+                        int now = vowel || is_vowel(c);
+                        next[prev][c][now] = true;
+                        if (now && lprobs[prev][c][RANDNAME_END]) lengths |= std::uint64_t{1} << len;
+                    }
+                }
+            }
+        }
+        std::memcpy(reach, next, sizeof(reach));
+    }
+    return lengths;
+}
+
 static void randname_learn(int type)
 {
     std::memset(lprobs, 0, sizeof(lprobs));
     build_prob(lprobs, type == RANDNAME_VANDRELL ? vandrell_names : scroll_names);
+    word_lengths = reachable_lengths();
     cached_type = type;
 }
 
-static bool is_vowel(int c)
+// Whether some word of the cached list has a length from min_len to max_len.
+static bool lengths_possible(std::size_t min_len, std::size_t max_len)
 {
-    return c == 'a' - 'a' || c == 'e' - 'a' || c == 'i' - 'a' || c == 'o' - 'a' || c == 'u' - 'a';
+    for (std::size_t len = min_len; len <= max_len && len <= RANDNAME_LONGEST; len++)
+        if (word_lengths & (std::uint64_t{1} << len)) return true;
+    return false;
 }
 
 // The next letter code (or RANDNAME_END) after the pair before, prev.
@@ -67,10 +108,9 @@ std::size_t randname_make(int type, std::size_t min_len, std::size_t max_len, ch
 {
     CRV_CHECK(type == RANDNAME_VANDRELL || type == RANDNAME_SCROLL);
     CRV_CHECK(buflen > max_len);
-    // Bounds no word can meet would make the loop below run for ever.
-    CRV_CHECK(min_len <= max_len && max_len > 0);
-
     if (type != cached_type) randname_learn(type);
+    // Bounds no word can meet would make the loop below run for ever.
+    CRV_CHECK(lengths_possible(min_len, max_len));
 
     for (;;) {
         std::size_t len = 0;

@@ -20,7 +20,11 @@ using name_probs = u16b[27][27][28];
 // Adds the letter counts of a list of words, ended by an empty entry, to probs.
 void build_prob(name_probs probs, const char *const *learn);
 
+// The longest word whose length randname_make can vouch for.
+inline constexpr std::size_t RANDNAME_LONGEST = 63;
+
 // Writes into buf a new word of min_len to max_len letters with at least one vowel, made
 // from the letter patterns of list type; returns its length. buflen must exceed max_len,
-// and min_len may not exceed max_len, which is at least 1.
+// and the list's letter patterns must allow some word of a length from min_len to
+// max_len (and at most RANDNAME_LONGEST): bounds no word can meet fail the check.
 std::size_t randname_make(int type, std::size_t min_len, std::size_t max_len, char *buf, std::size_t buflen);

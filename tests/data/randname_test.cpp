@@ -110,4 +110,14 @@ TEST(Randname, BadListOrShortBufferFailsTheCheck)
     // Bounds no word can meet fail the check instead of looping for ever.
     EXPECT_THROW(randname_make(RANDNAME_SCROLL, 6, 5, buf, sizeof(buf)), check_failed_error);
     EXPECT_THROW(randname_make(RANDNAME_SCROLL, 0, 0, buf, sizeof(buf)), check_failed_error);
+    // Regression: a maximum of 1 looped for ever, since neither list has a one-letter word.
+    for (int type : {RANDNAME_VANDRELL, RANDNAME_SCROLL}) {
+        EXPECT_THROW(randname_make(type, 1, 1, buf, sizeof(buf)), check_failed_error) << type;
+        EXPECT_THROW(randname_make(type, 0, 1, buf, sizeof(buf)), check_failed_error) << type;
+    }
+    char wide[80];
+    EXPECT_THROW(randname_make(RANDNAME_VANDRELL, 64, 70, wide, sizeof(wide)), check_failed_error);
+    // Bounds some word meets are still served, down to the shortest words of a list.
+    EXPECT_EQ(randname_make(RANDNAME_SCROLL, 1, 2, buf, sizeof(buf)), 2u);
+    EXPECT_EQ(randname_make(RANDNAME_VANDRELL, 3, 3, buf, sizeof(buf)), 3u);
 }
