@@ -17,8 +17,11 @@ static constexpr std::size_t FORMAT_START = 1024;
 // since some C libraries fail on them instead of cutting (one overflows its stack).
 static constexpr long NUMBER_MAX = 9999;
 
-static char *format_buf = nullptr;
-static std::size_t format_len = 0;
+// The shared buffer of format and the one the next call formats into: a call may be given
+// the previous result as an argument, so it never writes over it.
+static char *format_bufs[2] = {};
+static std::size_t format_lens[2] = {};
+static int format_current = 0;
 
 typed_value i2u(s32b value)
 {
@@ -180,10 +183,20 @@ static long format_into(char *buf, std::size_t size, const char *fmt, va_list *v
             char c = *s;
             if (!c) return -1;
             if (c == '*') {
+                int number = va_arg(*vp, int);
+                // A negative precision is no precision at all; a negative width is a
+                // left-aligned one, as the sign reads in the directive.
+                if (number < 0 && directive.text[directive.len - 1] == '.') {
+                    directive.text[--directive.len] = '\0';
+                    continue;
+                }
                 char digits[16];
-                std::snprintf(digits, sizeof digits, "%d", va_arg(*vp, int));
+                std::snprintf(digits, sizeof digits, "%d", number);
                 for (const char *d = digits; *d; ++d)
                     if (!directive.add(*d)) return -1;
+            } else if (c == '$') {
+                // An argument position would let the library read arguments never passed.
+                return -1;
             } else if (c == '^') {
                 capital = true;
             } else if (c == 'l') {
@@ -260,21 +273,30 @@ std::size_t strnfcat(char *buf, std::size_t size, std::size_t *end, const char *
     return *end;
 }
 
+// Makes buffer i hold at least len bytes; its old contents are not kept.
+static void format_reserve(int i, std::size_t len)
+{
+    if (format_lens[i] >= len) return;
+    mem_free(format_bufs[i]);
+    format_bufs[i] = static_cast<char *>(mem_alloc(len));
+    format_bufs[i][0] = '\0';
+    format_lens[i] = len;
+}
+
 char *vformat(const char *fmt, va_list vp)
 {
-    if (!format_buf) {
-        format_len = FORMAT_START;
-        format_buf = static_cast<char *>(mem_alloc(format_len));
-        format_buf[0] = '\0';
-    }
-    if (!fmt) return format_buf;
+    if (!format_bufs[format_current]) format_reserve(format_current, FORMAT_START);
+    if (!fmt) return format_bufs[format_current];
+
+    int next = 1 - format_current;
+    format_reserve(next, FORMAT_START);
     for (;;) {
-        std::size_t n = vstrnfmt(format_buf, format_len, fmt, vp);
-        if (n == 0 || n < format_len - 1) break;
-        format_len *= 2;
-        format_buf = static_cast<char *>(mem_realloc(format_buf, format_len));
+        std::size_t n = vstrnfmt(format_bufs[next], format_lens[next], fmt, vp);
+        if (n == 0 || n < format_lens[next] - 1) break;
+        format_reserve(next, format_lens[next] * 2);
     }
-    return format_buf;
+    format_current = next;
+    return format_bufs[next];
 }
 
 char *format(const char *fmt, ...)
@@ -288,8 +310,11 @@ char *format(const char *fmt, ...)
 
 void vformat_kill()
 {
-    format_buf = static_cast<char *>(mem_free(format_buf));
-    format_len = 0;
+    for (int i = 0; i < 2; i++) {
+        format_bufs[i] = static_cast<char *>(mem_free(format_bufs[i]));
+        format_lens[i] = 0;
+    }
+    format_current = 0;
 }
 
 void plog_fmt(const char *fmt, ...)

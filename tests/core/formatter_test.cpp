@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/fatal.h"
 #include "support/fatal_hooks.h"
 
 static std::string fmt(const char *f, ...)
@@ -115,11 +116,62 @@ TEST(Formatter, SharedBufferGrows)
     const char *res = format("%s%s%s", text.substr(0, 1000).c_str(), text.substr(0, 1000).c_str(),
                              text.substr(0, 1000).c_str());
     EXPECT_EQ(std::string(res), text);
-    EXPECT_EQ(format("%d", 7), res); // the same buffer, overwritten
+    res = format("%d", 7);
     EXPECT_STREQ(res, "7");
     EXPECT_EQ(format(nullptr), res); // null keeps the previous result
     EXPECT_STREQ(res, "7");
     EXPECT_STREQ(format("%q"), ""); // an error ends the growth at once
+}
+
+static std::string logged;
+static void log_to_string(const char *text)
+{
+    logged = text;
+}
+
+// Regression: given the previous result, format wrote over it while reading it, and read
+// freed memory when its buffer grew.
+TEST(Formatter, ThePreviousResultMayBeAnArgument)
+{
+    vformat_kill();
+    std::string part(300, 'a'); // each conversion stays within its 1023 characters
+    const char *res = format("%s", part.c_str());
+    res = format("<%s%s>", res, res); // grows past the first buffer
+    EXPECT_EQ(std::string(res), "<" + part + part + ">");
+    res = format("%s%s", res, res);
+    EXPECT_EQ(std::string(res), "<" + part + part + "><" + part + part + ">");
+    res = format("%d: %s", 12, format("%s!", "go"));
+    EXPECT_STREQ(res, "12: go!");
+
+    auto old_plog = plog_aux;
+    plog_aux = log_to_string;
+    plog_fmt("%s and %s", format("%s", part.c_str()), "more");
+    plog_aux = old_plog;
+    EXPECT_EQ(logged, part + " and more");
+    try {
+        quit_fmt("Cannot open '%s' %s", format("%s%s%s%s", part.c_str(), part.c_str(), part.c_str(), "b"),
+                 "now");
+        FAIL() << "no quit";
+    } catch (const quit_called &e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot open '" + part + part + part + "b' now");
+    }
+}
+
+TEST(Formatter, ArgumentPositionsAndNegativePrecisions)
+{
+    // Regression: "$" reached the C library, which read arguments never passed.
+    for (const char *positional : {"%3$p", "%2$s", "%1$d", "ab%1$*2$dcd", "%.*1$d"}) {
+        char buf[32] = "junk";
+        EXPECT_EQ(strnfmt(buf, sizeof buf, positional, 1, 2), 0u) << positional;
+        EXPECT_STREQ(buf, "") << positional;
+    }
+    // Regression: a negative "*" precision made a directive the library refused; it is
+    // no precision at all, as in C.
+    EXPECT_EQ(fmt("%.*s|", -1, "abc"), "abc|");
+    EXPECT_EQ(fmt("%.*d|", -5, 42), "42|");
+    EXPECT_EQ(fmt("%6.*f|", -1, 1.5), "1.500000|"); // the default precision, 6 places
+    EXPECT_EQ(fmt("%*.*s|", -5, -1, "ab"), "ab   |");
+    EXPECT_EQ(fmt("%.*s|", 2, "abc"), "ab|");
 }
 
 TEST(Formatter, EmptyBufferIsFatal)
