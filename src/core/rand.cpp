@@ -62,6 +62,7 @@ static u32b simple_value = 0;
 // Advances the full mode by one word and returns it.
 static u32b full_step()
 {
+    CRV_CHECK(Rand_place < RAND_DEG);
     u16b j = static_cast<u16b>(Rand_place + 1 == RAND_DEG ? 0 : Rand_place + 1);
     Rand_state[j] += Rand_state[Rand_place];
     Rand_place = j;
@@ -79,7 +80,7 @@ void Rand_state_init(u32b seed)
 
 u32b Rand_div(u32b m)
 {
-    CRV_CHECK(m <= 0x10000000);
+    CRV_CHECK(m <= 0x10000000); // RAND_DIV_MAX, spelt out for the message
     if (m <= 1) return 0;
     u32b n = RAND_RANGE / m;
     u32b r;
@@ -128,7 +129,19 @@ int rand_range(int A, int B)
 {
     if (A == B) return A;
     CRV_CHECK(A < B);
-    return A + static_cast<int>(Rand_div(static_cast<u32b>(B - A + 1)));
+    // The span of two ints needs more than an int; Rand_div checks that it is in range.
+    long long span = static_cast<long long>(B) - A + 1;
+    CRV_CHECK(span <= 0x10000000); // RAND_DIV_MAX
+    return static_cast<int>(A + static_cast<long long>(Rand_div(static_cast<u32b>(span))));
+}
+
+bool Rand_state_restore(u16b place, const u32b state[RAND_DEG])
+{
+    if (place >= RAND_DEG) return false;
+    Rand_place = place;
+    for (int i = 0; i < RAND_DEG; i++)
+        Rand_state[i] = state[i];
+    return true;
 }
 
 u32b Rand_simple(u32b m)

@@ -27,14 +27,21 @@ u32b rand_clock();
 
 // Fills the full mode's state from the seed and mixes it.
 void Rand_state_init(u32b seed);
-// Uniform from 0 to m - 1; 0 for m of 0 or 1 (no draw). m must not exceed 2^28.
+// The largest bound of Rand_div, and so the widest span of rand_range.
+inline constexpr u32b RAND_DIV_MAX = 0x10000000;
+
+// Uniform from 0 to m - 1; 0 for m of 0 or 1 (no draw). m must not exceed RAND_DIV_MAX.
 u32b Rand_div(u32b m);
 // Around mean with the given standard deviation; mean itself for a spread below 1.
 s16b Rand_normal(int mean, int spread);
 // The sum of num rolls of 1 to sides; 0 when sides is below 1.
 int damroll(int num, int sides);
-// Uniform from a to b inclusive (a without a draw when they are equal); a must not exceed b.
+// Uniform from a to b inclusive (a without a draw when they are equal); a must not exceed
+// b, and the span may not exceed RAND_DIV_MAX.
 int rand_range(int a, int b);
+// Sets the full mode's state and position from outside (a savefile); false, with the
+// generator unchanged, for a position of RAND_DEG or more, which would index past the state.
+bool Rand_state_restore(u16b place, const u32b state[RAND_DEG]);
 // Uniform from 0 to m - 1 from a private sequence; the game's generator is left exactly
 // as it was.
 u32b Rand_simple(u32b m);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -62,9 +63,20 @@ TEST(Rand, SavedFullStateContinuesTheSequence)
     std::vector<u32b> first = draws(200, 1000);
 
     Rand_state_init(1); // scramble
-    std::memcpy(Rand_state, saved_state, sizeof saved_state);
-    Rand_place = saved_place;
+    ASSERT_TRUE(Rand_state_restore(saved_place, saved_state));
     EXPECT_EQ(draws(200, 1000), first);
+
+    // Regression: a position read from outside indexed past the state. It is refused
+    // and the generator left as it was.
+    std::vector<u32b> next = draws(5, 1000);
+    ASSERT_TRUE(Rand_state_restore(saved_place, saved_state));
+    for (u16b bad : {u16b{RAND_DEG}, u16b{64}, u16b{65535}})
+        EXPECT_FALSE(Rand_state_restore(bad, saved_state)) << bad;
+    EXPECT_EQ(draws(205, 1000), [&] {
+        std::vector<u32b> all = first;
+        all.insert(all.end(), next.begin(), next.end());
+        return all;
+    }());
 }
 
 TEST(Rand, SeededQuickDrawsRepeatAndSimpleLeavesThemAlone)
@@ -114,6 +126,17 @@ TEST(Rand, BoundsOutsideTheContractsStop)
     EXPECT_EQ(failed_check([] { Rand_div(0x10000001); }), "m <= 0x10000000");
     // Regression: the reversed range was reported as "a < b".
     EXPECT_EQ(failed_check([] { rand_range(6, 5); }), "A < B");
+    // Regression: the span of the whole int range overflowed before it was checked.
+    EXPECT_EQ(failed_check([] { rand_range(INT_MIN, INT_MAX); }), "span <= 0x10000000");
+    EXPECT_EQ(failed_check([] { rand_range(-1, 0x0FFFFFFF); }), "span <= 0x10000000");
+    EXPECT_EQ(failed_check([] { rand_range(0, 0x0FFFFFFF); }), "");
+    EXPECT_EQ(failed_check([] { rand_range(INT_MAX - 5, INT_MAX); }), "");
+    EXPECT_EQ(failed_check([] { rand_range(INT_MIN, INT_MIN + 5); }), "");
+    // A position set past the state stops at the next draw, never read beyond it.
+    Rand_quick = false;
+    Rand_place = RAND_DEG;
+    EXPECT_EQ(failed_check([] { Rand_div(10); }), "Rand_place < RAND_DEG");
+    Rand_place = 0;
 }
 
 TEST(Rand, RangesAndDiceCoverTheirValues)
