@@ -13,13 +13,14 @@ static_assert(sizeof(LIMIT_LETTERS) - 1 == 16);
 
 // The largest value of the fields whose records others refer to by narrower numbers: an
 // object names its artifact and its ego item in a byte; kinds and races are indexed, and
-// the level's objects and monsters counted, in signed 16-bit numbers.
+// the level's objects and monsters counted, in signed 16-bit numbers; the owners of all
+// eight stores are counted in one unsigned 16-bit number.
 struct limit_bound {
     char letter;
     u32b most;
 };
 static constexpr limit_bound LIMIT_BOUNDS[] = {
-    {'A', 256}, {'E', 256}, {'K', 32768}, {'R', 32768}, {'O', 32767}, {'M', 32767},
+    {'A', 256}, {'E', 256}, {'K', 32768}, {'R', 32768}, {'O', 32767}, {'M', 32767}, {'B', 65535 / 8},
 };
 
 // The 32-bit field of a letter, or null.

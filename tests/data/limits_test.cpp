@@ -84,7 +84,9 @@ TEST(LimitsFile, EveryFieldMustBeGiven)
         {"ego items beyond a byte's index", "M:E:300\n", PARSE_ERROR_OUT_OF_BOUNDS},
         {"kinds beyond a signed index", "M:K:32769\n", PARSE_ERROR_OUT_OF_BOUNDS},
         {"objects beyond a signed count", "M:O:32768\n", PARSE_ERROR_OUT_OF_BOUNDS},
-        {"the largest arrays", "M:A:256\nM:E:256\nM:K:32768\nM:R:32768\nM:O:32767\nM:M:32767\n", 0},
+        // Regression: the owners of all eight stores overflowed their 16-bit count.
+        {"owners beyond the stores' count", "M:B:8192\n", PARSE_ERROR_OUT_OF_BOUNDS},
+        {"the largest arrays", "M:A:256\nM:E:256\nM:K:32768\nM:R:32768\nM:O:32767\nM:M:32767\nM:B:8191\n", 0},
     };
     for (const incomplete &c : cases) {
         // A later line for a letter replaces the earlier value.
