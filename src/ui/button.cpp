@@ -40,6 +40,8 @@ int button_kill(char key)
 
 int button_add_text(const char *label, char key)
 {
+    // Key 0 marks a free slot: a restore would stop at such a button.
+    if (key == 0) return 0;
     int length = static_cast<int>(std::strlen(label));
     if (length > MAX_MOUSE_LABEL) {
         bell("Label too long - button abandoned!");

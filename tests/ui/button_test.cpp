@@ -97,6 +97,22 @@ TEST_F(Buttons, SavedSetIsKeptUntilRestored)
     EXPECT_EQ(button_backup[0].key, 0);
 }
 
+// Regression: a button with key 0 was accepted, and since 0 marks a free slot, a restore
+// stopped at it and lost the buttons after it.
+TEST_F(Buttons, KeyZeroIsRefusedSoARestoreKeepsEveryButton)
+{
+    EXPECT_EQ(button_add("[a]", 'a'), 3);
+    EXPECT_EQ(button_add("[none]", 0), 0);
+    EXPECT_EQ(button_add("[b]", 'b'), 3);
+    EXPECT_EQ(button_num, 2);
+    button_backup_all();
+    button_kill_all();
+    button_restore();
+    ASSERT_EQ(button_num, 2);
+    EXPECT_EQ(button_mse[0].key, 'a');
+    EXPECT_EQ(button_mse[1].key, 'b');
+}
+
 TEST_F(Buttons, WithoutHooksNothingHappens)
 {
     button_init(nullptr, nullptr);
