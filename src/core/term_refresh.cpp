@@ -161,12 +161,19 @@ static void paint_mixed(const term *t, int y, int x1, int x2)
     flush_run(t, y, &run, new_c);
 }
 
-// Repaints one cell from the shown image, as the painters would draw it.
+// Repaints one cell from the shown image, as the painters would draw it. The right half
+// of a big tile is drawn by the tile to its left, never alone.
 static void repaint_cell(const term *t, int x, int y)
 {
     const term_win *old = t->shown;
     byte a = old->attr_rows[y][x];
     char c = old->char_rows[y][x];
+    if (t->high_bit_pict && !t->always_pict && x > 0 && term_is_right_half(a, c) &&
+        is_picture(old->attr_rows[y][x - 1], old->char_rows[y][x - 1])) {
+        x--;
+        a = old->attr_rows[y][x];
+        c = old->char_rows[y][x];
+    }
     if (t->always_pict || (t->high_bit_pict && is_picture(a, c)))
         t->pict_hook(x, y, 1, &old->attr_rows[y][x], &old->char_rows[y][x], &old->terrain_attr_rows[y][x],
                      &old->terrain_char_rows[y][x]);

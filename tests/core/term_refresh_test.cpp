@@ -265,6 +265,7 @@ TEST_F(TermRefresh, SoftCursorRepaintsTheCellItLeaves)
     use(&term::high_bit_pict, true);
     Term_putstr(0, 0, -1, 5, "q");
     Term_queue_char(t(), 2, 0, 0x81, static_cast<char>(0x82), 0, 0);
+    Term_queue_char(t(), 3, 0, 0xFF, TILE_RIGHT, 0, 0);
     Term_set_cursor(true);
     struct {
         int from_x;
@@ -273,6 +274,8 @@ TEST_F(TermRefresh, SoftCursorRepaintsTheCellItLeaves)
         {0, "text 0 0 1 5 q"},
         {1, "wipe 1 0 1"},
         {2, "pict 2 0 1 81:82/00:00"},
+        // Regression: the tile's right half went to the picture hook alone.
+        {3, "pict 2 0 1 81:82/00:00"},
     };
     for (const auto &c : cases) {
         Term_gotoxy(c.from_x, 0);

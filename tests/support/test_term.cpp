@@ -120,6 +120,13 @@ struct test_term_hooks {
                     hex2(static_cast<byte>(tcp[i]));
         }
         tt->record(line);
+        // The right half of a big tile is drawn by the tile: sent alone it would be
+        // painted as a tile of its own over the real one.
+        const term &t = tt->t_;
+        if (t.high_bit_pict && !t.always_pict && n > 0 && x > 0 && ap[0] == 255 &&
+            static_cast<byte>(cp[0]) == 255 &&
+            is_picture(t.shown->attr_rows[y][x - 1], t.shown->char_rows[y][x - 1]))
+            ADD_FAILURE() << "the right half of the tile at " << x - 1 << "," << y << " was drawn alone";
         tt->cover(x, y, n);
         for (int i = 0; i < n; i++)
             tt->model_at(x + i, y) = model_cell{model_cell::PICTURE, ap[i], cp[i], tap[i], tcp[i]};
