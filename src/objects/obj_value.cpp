@@ -43,8 +43,9 @@ static file_handle *pricing_log_open()
 {
     if (!CARNVEL_DIR_USER) return nullptr;
     char path[1024];
-    path_build(path, sizeof path, CARNVEL_DIR_USER, "pricing.log");
-    file_handle *f = file_open(path, MODE_APPEND, FTYPE_TEXT);
+    // A cut path would name another file.
+    bool whole = path_build(path, sizeof path, CARNVEL_DIR_USER, "pricing.log") < sizeof path;
+    file_handle *f = whole ? file_open(path, MODE_APPEND, FTYPE_TEXT) : nullptr;
     if (!f) pricing_log_failed("Error - can't open pricing.log for writing.");
     return f;
 }
