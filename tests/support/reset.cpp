@@ -22,6 +22,7 @@
 #include "data/quests.h"
 #include "ui/game_event.h"
 #include "world/feature.h"
+#include "world/flow.h"
 #include "world/grid.h"
 #include "world/mon_power.h"
 #include "world/vault.h"
@@ -96,6 +97,7 @@ void reset_shared_globals()
     character_generated = false;
     character_dungeon = false;
     grid_store_free();
+    flow_save = 0;
     o_list = nullptr; // the tests' own records
     o_max = 1;
     character_icky = 0;

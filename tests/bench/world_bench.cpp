@@ -1,0 +1,137 @@
+// Timings of the grid code that runs every turn: the noise flow, projection paths,
+// projectable grids and line of sight, on an open arena and on a field of pillars.
+//
+//     build/tests/carnvel_bench                       # everything
+//     build/tests/carnvel_bench --benchmark_filter=Flow
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "player/player.h"
+#include "support/ascii_map.h"
+#include "support/reset.h"
+#include "world/flow.h"
+#include "world/grid.h"
+#include "world/project_path.h"
+#include "world/sight.h"
+
+namespace {
+
+enum arena_kind { OPEN_ARENA, PILLAR_FIELD };
+
+// A 63 x 63 arena with the player in its centre: all floor, or with a pillar on every
+// grid of odd row and odd column.
+void build_arena(int kind)
+{
+    reset_shared_globals();
+    std::vector<std::string> rows(63, std::string(63, '.'));
+    if (kind == PILLAR_FIELD) {
+        for (int r = 1; r < 63; r += 2) {
+            for (int c = 1; c < 63; c += 2)
+                rows[r][c] = '#';
+        }
+    }
+    rows[31][31] = '@';
+    build_ascii_level(rows);
+    op_ptr->opt[OPT_adult_ai_sound] = true;
+}
+
+const char *arena_name(int kind)
+{
+    return kind == OPEN_ARENA ? "open" : "pillars";
+}
+
+// Sixteen targets spread round the player, each at exactly the given game distance.
+std::vector<std::pair<int, int>> ring_targets(int range)
+{
+    std::vector<std::pair<int, int>> ring;
+    for (int y = p_ptr->pos_y - range; y <= p_ptr->pos_y + range; y++) {
+        for (int x = p_ptr->pos_x - range; x <= p_ptr->pos_x + range; x++) {
+            if (distance(p_ptr->pos_y, p_ptr->pos_x, y, x) == range) ring.emplace_back(y, x);
+        }
+    }
+    std::vector<std::pair<int, int>> out;
+    for (std::size_t i = 0; i < 16; i++)
+        out.push_back(ring[i * ring.size() / 16]);
+    return out;
+}
+
+void flow_calls(benchmark::State &state)
+{
+    build_arena(static_cast<int>(state.range(0)));
+    state.SetLabel(arena_name(static_cast<int>(state.range(0))));
+    for (auto _ : state) {
+        if (flow_save == 255) flow_save = 200; // keep the rebase out of this measure
+        update_flow();
+    }
+    state.counters["grids"] = last_flow_stats.grids;
+    state.counters["queue_peak"] = last_flow_stats.queue_peak;
+}
+BENCHMARK(flow_calls)->Name("Flow/update")->Arg(OPEN_ARENA)->Arg(PILLAR_FIELD);
+
+void flow_rebase_calls(benchmark::State &state)
+{
+    build_arena(OPEN_ARENA);
+    for (auto _ : state) {
+        flow_save = 255; // every call rebases
+        update_flow();
+    }
+    state.counters["grids"] = last_flow_stats.grids;
+}
+BENCHMARK(flow_rebase_calls)->Name("Flow/update_with_rebase");
+
+void path_calls(benchmark::State &state)
+{
+    build_arena(static_cast<int>(state.range(0)));
+    const auto targets = ring_targets(static_cast<int>(state.range(1)));
+    grid_code path[PROJECT_RANGE];
+    std::size_t i = 0;
+    long length = 0;
+    for (auto _ : state) {
+        const auto &t = targets[i++ % targets.size()];
+        int n = project_path(path, PROJECT_RANGE, p_ptr->pos_y, p_ptr->pos_x, t.first, t.second, 0);
+        length += n;
+        benchmark::DoNotOptimize(path);
+    }
+    state.SetLabel(arena_name(static_cast<int>(state.range(0))));
+    state.counters["grids"] =
+        benchmark::Counter(static_cast<double>(length), benchmark::Counter::kAvgIterations);
+}
+
+// Calls one test from the player to each target in turn; the counter is the share of
+// calls that said yes.
+template <bool (*test)(int, int, int, int)> void ring_test_calls(benchmark::State &state)
+{
+    build_arena(static_cast<int>(state.range(0)));
+    const auto targets = ring_targets(static_cast<int>(state.range(1)));
+    std::size_t i = 0;
+    long yes = 0;
+    for (auto _ : state) {
+        const auto &t = targets[i++ % targets.size()];
+        yes += test(p_ptr->pos_y, p_ptr->pos_x, t.first, t.second);
+    }
+    state.SetLabel(arena_name(static_cast<int>(state.range(0))));
+    state.counters["yes"] = benchmark::Counter(static_cast<double>(yes), benchmark::Counter::kAvgIterations);
+}
+
+bool projectable_plain(int y1, int x1, int y2, int x2)
+{
+    return projectable(y1, x1, y2, x2, 0);
+}
+
+// Ranges 1, 6, 12 and 18 on both arenas.
+void range_args(benchmark::internal::Benchmark *b)
+{
+    for (int kind : {OPEN_ARENA, PILLAR_FIELD}) {
+        for (int range : {1, 6, 12, 18})
+            b->Args({kind, range});
+    }
+}
+BENCHMARK(path_calls)->Name("Path/project_path")->Apply(range_args);
+BENCHMARK(ring_test_calls<projectable_plain>)->Name("Path/projectable")->Apply(range_args);
+BENCHMARK(ring_test_calls<los>)->Name("Path/los")->Apply(range_args);
+
+} // namespace
+
+BENCHMARK_MAIN();
