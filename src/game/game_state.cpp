@@ -3,5 +3,6 @@
 
 bool character_generated;
 bool character_dungeon;
+bool character_xtra;
 u16b character_icky;
 s32b turn;

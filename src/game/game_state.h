@@ -11,6 +11,10 @@ extern bool character_generated;
 // generation and loading) terrain changes are neither remembered nor redrawn.
 extern bool character_dungeon;
 
+// Raised while a level is being set up: the derived state is rebuilt without telling the
+// player about it.
+extern bool character_xtra;
+
 // How many screens are saved (screen_save raises it, screen_load lowers it). Non-zero
 // means a full-screen view covers the map, and the map and sidebar redraws wait.
 extern u16b character_icky;

@@ -5,7 +5,18 @@ struct object_type;
 
 // Slots of inventory: 0-22 the pack, INVEN_PACK the overflow slot, then the equipment.
 inline constexpr int INVEN_PACK = 23;
-inline constexpr int INVEN_WIELD = 24; // the first equipment slot
+inline constexpr int INVEN_WIELD = 24; // the first equipment slot: the weapon
+inline constexpr int INVEN_BOW = 25;
+inline constexpr int INVEN_LEFT = 26; // rings
+inline constexpr int INVEN_RIGHT = 27;
+inline constexpr int INVEN_NECK = 28;
+inline constexpr int INVEN_LIGHT = 29;
+inline constexpr int INVEN_BODY = 30;
+inline constexpr int INVEN_OUTER = 31; // cloak
+inline constexpr int INVEN_ARM = 32;   // shield
+inline constexpr int INVEN_HEAD = 33;
+inline constexpr int INVEN_HANDS = 34;
+inline constexpr int INVEN_FEET = 35;
 inline constexpr int INVEN_TOTAL = 36;
 
 // INVEN_TOTAL records, allocated at start-up; null before.

@@ -82,6 +82,15 @@ struct player_magic {
     spell_info spells[PY_MAX_SPELLS];
 };
 
+// Class keyword bits of player_class::flags, in the order of the class file's keywords.
+inline constexpr u32b CF_EXTRA_SHOT = 0x01;    // an extra shot with arrows at levels 20 and 40
+inline constexpr u32b CF_BRAVERY_30 = 0x02;    // resists fear from level 30
+inline constexpr u32b CF_BLESS_WEAPON = 0x04;  // fights badly with unblessed swords and polearms
+inline constexpr u32b CF_CUMBER_GLOVE = 0x08;  // gloves hinder spellcasting
+inline constexpr u32b CF_ZERO_FAIL = 0x10;     // spells can reach no chance of failure
+inline constexpr u32b CF_BEAM = 0x20;          // bolt spells beam more often
+inline constexpr u32b CF_CHOOSE_SPELLS = 0x40; // picks the spells it learns
+
 // A playable class (records of c_info).
 struct player_class {
     u32b name;                  // name-pool offset
@@ -94,7 +103,7 @@ struct player_class {
     s16b hit_die;
     s16b exp_factor;
 
-    u32b flags; // class keyword bits
+    u32b flags; // CF_* class keyword bits
 
     s16b max_blows;
     s16b blow_min_weight;
