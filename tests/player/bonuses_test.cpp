@@ -108,7 +108,8 @@ TEST_F(Bonuses, HeavyAndLightWeapons)
     EXPECT_TRUE(st.heavy_wield);
     EXPECT_EQ(st.num_blows, 1);
     const int strength_digging = adj_str_dig[stat_index(10)];
-    EXPECT_EQ(st.skills[SKILL_DIGGING], strength_digging) << "no digging bonus from a weapon too heavy to swing";
+    EXPECT_EQ(st.skills[SKILL_DIGGING], strength_digging)
+        << "no digging bonus from a weapon too heavy to swing";
     EXPECT_EQ(st.to_h, 2 * (14 - 20));
 
     wear(INVEN_WIELD, TV_HAFTED, 1, 100);
