@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/types.h"
+#include "world/monster_flags.h"
 
 // The most blows a race has.
 inline constexpr int MONSTER_BLOW_MAX = 4;
@@ -12,23 +13,6 @@ struct monster_blow {
     byte effect; // index into the blow effect names, 0 for none
     byte dice;
     byte sides;
-};
-
-// Bits of a race's flags2 word: bit i is keyword i of r_info_flags2. The kinds of
-// creature that slays hit, and the immunities that turn brands aside.
-enum : u32b {
-    RF2_ORC = 0x00000001u,
-    RF2_TROLL = 0x00000002u,
-    RF2_GIANT = 0x00000004u,
-    RF2_DRAGON = 0x00000008u,
-    RF2_DEMON = 0x00000010u,
-    RF2_UNDEAD = 0x00000020u,
-    RF2_EVIL = 0x00000040u,
-    RF2_ANIMAL = 0x00000080u,
-    RF2_IM_ACID = 0x00010000u,
-    RF2_IM_ELEC = 0x00020000u,
-    RF2_IM_FIRE = 0x00040000u,
-    RF2_IM_COLD = 0x00080000u,
 };
 
 struct monster_race {
