@@ -33,6 +33,8 @@
 #include "ui/command_repeat.h"
 #include "ui/message_line.h"
 #include "ui/text_out.h"
+#include "ui/pref_file.h"
+#include "ui/visuals.h"
 #include "game/game_state.h"
 #include "save/save_buffer.h"
 #include "save/savefile.h"
@@ -107,6 +109,12 @@ void reset_shared_globals()
     sf_major = sf_minor = sf_patch = sf_extra = 0;
     save_buffer_reset();
     text_out_reset();
+    tval_to_attr.fill(1);
+    for (byte &a : misc_to_attr)
+        a = 0;
+    for (char &c : misc_to_char)
+        c = 0;
+    macro_buffer[0] = '\0';
     message_line_reset();
     install_test_fatal_hooks();
 }
