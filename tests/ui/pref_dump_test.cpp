@@ -51,6 +51,13 @@ protected:
     temp_dir dir;
     // The player's own lines, which no save may change: a tab, a '%', a byte above 127
     // and a line longer than any line buffer.
+    // A file's text with the line ends text mode writes on Windows read back as "\n".
+    std::string text_of(const std::string &name)
+    {
+        std::string text = dir.read(name);
+        std::erase(text, '\r');
+        return text;
+    }
     const std::string own = "# my settings\n\tA:%s %d\n\xC8\xE9 high\n" + std::string(1500, 'w') + "\n";
 };
 
@@ -61,7 +68,7 @@ TEST_F(PrefDump, SavingATitleAgainReplacesItsSectionOnly)
 
     ASSERT_TRUE(prefs_save(path.c_str(), one_line, PREF_TITLE_COLORS));
     ASSERT_TRUE(prefs_save(path.c_str(), one_line, PREF_TITLE_COLORS));
-    const std::string text = dir.read("p.prf");
+    const std::string text = text_of("p.prf");
 
     EXPECT_EQ(text.substr(0, own.size() + other.size() + 8), own + other + "S:1:2:3\n");
     EXPECT_EQ(occurrences(text, SEP + " begin Dump Colors"), 1);
@@ -95,7 +102,7 @@ TEST_F(PrefDump, BeginWithoutEndKeepsEveryLine)
     EXPECT_EQ(dir.read("p.prf"), broken);
 
     ASSERT_TRUE(prefs_save(path.c_str(), one_line, PREF_TITLE_COLORS));
-    const std::string text = dir.read("p.prf");
+    const std::string text = text_of("p.prf");
     EXPECT_EQ(text.substr(0, broken.size()), broken);
     EXPECT_EQ(occurrences(text, SEP + " begin Dump Colors"), 2);
 
@@ -135,7 +142,7 @@ TEST_F(PrefDump, OptionsAndWindowsOfExistingTerminalsOnly)
     op_ptr->window_flag[2] = 1u << 12;
     const std::string path = dir.file("o.prf");
     ASSERT_TRUE(prefs_save(path.c_str(), option_dump, PREF_TITLE_OPTIONS));
-    const std::string text = dir.read("o.prf");
+    const std::string text = text_of("o.prf");
 
     for (int opt = 0; opt < OPT_MAX; ++opt) {
         const char *name = option_name(opt);

@@ -81,7 +81,8 @@ protected:
 
 TEST_F(PrefFile, BadLineStopsTheFileAndKeepsWhatCameBefore)
 {
-    const std::string path = pref("a.prf", "Z:bad\n");
+    pref("a.prf", "Z:bad\n");
+    const std::string path = std::string(CARNVEL_DIR_PREF) + PATH_SEP + "a.prf";
     EXPECT_EQ(process_pref_file("a.prf"), 1);
     const std::vector<std::string> want = {"Error 1 in line 0 of file '" + path + "'.", "Parsing 'Z:bad'"};
     EXPECT_EQ(logged(), want);
