@@ -104,7 +104,8 @@ static bool check_a_records(const info_header *head)
 
 static bool ego_sound(const info_header *head, const ego_item_type &e)
 {
-    return name_sound(head, e.name) && text_sound(head, e.text) && e.level <= EGO_LEVEL_MAX;
+    return name_sound(head, e.name) && text_sound(head, e.text) && e.level <= EGO_LEVEL_MAX &&
+           e.xtra <= EGO_XTRA_POWER;
 }
 
 static bool check_e_records(const info_header *head)

@@ -45,6 +45,7 @@ static errr read_ego_extra(ego_item_type *e, const char *text)
     int v[2];
     errr err = read_byte_values(text, 2, v);
     if (err) return err;
+    if (v[1] > EGO_XTRA_POWER) return PARSE_ERROR_OUT_OF_BOUNDS;
     e->rating = static_cast<byte>(v[0]);
     e->xtra = static_cast<byte>(v[1]);
     return 0;

@@ -64,12 +64,48 @@ enum : byte {
     ORIGIN_CHEST = 9,
 };
 
-// The level's object list: z_info->o_max records, index 0 never used. o_max is one past
-// the highest index handed out (1 when the list is empty).
+// The level's object list: z_info->o_max records, allocated at start-up; index 0 is never
+// used, so an index of 0 means none. Records from o_max on are free, and so is any record
+// below it whose k_idx is 0.
 extern object_type *o_list;
-extern s16b o_max;
+extern s16b o_max; // one past the highest index handed out; 1 when the list is empty
+extern s16b o_cnt; // live records
 
-// Walking a floor pile or a monster's chain: the first object of the grid's pile, and
-// the one after o; null at the end.
+// Clears every field of the record.
+void object_wipe(object_type *o);
+// Copies the whole record.
+void object_copy(object_type *dst, const object_type *src);
+// Wipes the record and fills it from the kind: one object with the kind's base values, a
+// staff's or wand's charges rolled, the kind's light curse made the object's own.
+void object_prep(object_type *o, int k_idx);
+
+// A free index of o_list, or 0 (with "Too many objects!" once a level exists) when none.
+s16b o_pop();
+// The first object of the grid's pile; null for none or a grid outside the dungeon.
 object_type *get_first_object(int y, int x);
+// The object after o in its pile or monster chain; null at the end.
 object_type *get_next_object(const object_type *o);
+
+// Bits of scan_floor's mode.
+inline constexpr int SCAN_FLOOR_TESTED = 1; // only objects the item tester accepts
+inline constexpr int SCAN_FLOOR_SEEN = 2;   // only objects the player has noticed and squelch leaves shown
+inline constexpr int SCAN_FLOOR_FIRST = 4;  // stop after the first kept object
+
+// Writes up to max indices of the grid's pile, head first, into items and returns how many;
+// 0 for a grid outside the dungeon.
+int scan_floor(int *items, int max, int y, int x, int mode);
+
+// Unlinks record i from its monster chain or floor pile; the record itself stays.
+void excise_object_idx(int i);
+// Unlinks record i, redraws its grid when it lay on the floor, and frees it.
+void delete_object_idx(int i);
+// Frees every object of the grid's pile and redraws the grid; outside the dungeon nothing.
+void delete_object(int y, int x);
+// With 0, squeezes the free records out of the list, so the live ones fill 1 to o_cnt.
+// With a positive size, first deletes that many objects (at most o_cnt), the least
+// valuable and the farthest from the player first.
+void compact_objects(int size);
+// Moves record from into the free record to, repointing whatever referred to it.
+void compact_objects_aux(int from, int to);
+// Frees every object of the level; artifacts the player never learnt return to the pool.
+void wipe_o_list();

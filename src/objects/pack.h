@@ -21,3 +21,13 @@ inline constexpr int INVEN_TOTAL = 36;
 
 // INVEN_TOTAL records, allocated at start-up; null before.
 extern object_type *inventory;
+
+// The item tester: which objects the next item prompt or list offers. The prompt clears
+// it after use.
+extern bool item_tester_full;                            // offer everything
+extern int item_tester_tval;                             // 0, or the one class offered
+extern bool (*item_tester_hook)(const object_type *o); // null, or a filter
+
+// Whether the tester offers the object: never an empty record or gold unless everything
+// is offered.
+bool item_tester_okay(const object_type *o);

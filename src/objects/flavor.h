@@ -1,0 +1,15 @@
+// Flavours: the unidentified looks of flavoured kinds, and the random scroll titles, all
+// dealt from one seed so that a reloaded game looks the same.
+#pragma once
+
+#include "core/types.h"
+#include "objects/tval.h"
+
+// Room for a title: up to 14 letters and spaces and the terminator.
+inline constexpr int SCROLL_TITLE_SIZE = 16;
+inline constexpr int SCROLL_TITLE_MAX = 14;
+
+// The scroll titles by sval, shared by the spell class.
+extern char scroll_adj[SV_SCROLL_TITLES][SCROLL_TITLE_SIZE];
+// The seed of the dealing, kept in the savefile.
+extern u32b seed_flavor;
