@@ -13,6 +13,7 @@
 #include "objects/obj_desc.h"
 #include "objects/obj_flags.h"
 #include "objects/obj_lookup.h"
+#include "objects/obj_make_local.h"
 #include "objects/object.h"
 #include "objects/object_info.h"
 #include "objects/tval.h"
@@ -172,7 +173,8 @@ static void a_m_aux_3(object_type *o, int lev, int power)
         }
         case 31: {
             int pval = die(5) + m_bonus(5, lev);
-            while (Rand_div(100) < 50) pval++;
+            while (Rand_div(100) < 50)
+                pval++;
             o->pval = static_cast<s16b>(sign * pval);
             if (sign > 0) {
                 rating = add16(rating, 25);

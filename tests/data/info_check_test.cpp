@@ -86,6 +86,8 @@ TEST(InfoCheck, ACacheWithARecordOutOfRangeIsRefusedAndTheTextParsed)
          offsetof(vault_type, height), 200, 1},
         {"a spell beyond a class's table", "spell", init_s_info, sizeof(spell_type), 1,
          offsetof(spell_type, realm_index), PY_MAX_SPELLS, 1},
+        {"an ego extra power beyond the last", "ego_item", init_e_info, sizeof(ego_item_type), 1,
+         offsetof(ego_item_type, xtra), EGO_XTRA_POWER + 1, 1},
         {"limits without monsters", "limits", init_z_info, sizeof(maxima), 0, offsetof(maxima, r_max), 0, 2},
     };
 
@@ -96,6 +98,7 @@ TEST(InfoCheck, ACacheWithARecordOutOfRangeIsRefusedAndTheTextParsed)
     init_z_info();
     init_f_info();
     init_k_info();
+    init_e_info();
     init_r_info();
     init_v_info();
     init_p_info();

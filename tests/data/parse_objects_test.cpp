@@ -311,6 +311,7 @@ TEST(EgoItemFile, Refusals)
             {"level above 127", "N:1:x\nW:128:1:0:0\n", PARSE_ERROR_OUT_OF_BOUNDS},
             {"three weight numbers", "N:1:x\nW:1:1:0\n", PARSE_ERROR_GENERIC},
             {"one extra number", "N:1:x\nX:1\n", PARSE_ERROR_GENERIC},
+            {"extra power beyond the last", "N:1:x\nX:10:5\n", PARSE_ERROR_OUT_OF_BOUNDS},
             {"four bonuses", "N:1:x\nC:1:2:3:4\n", PARSE_ERROR_GENERIC},
             {"bonus beyond a byte", "N:1:x\nC:1:2:3:4:300\n", PARSE_ERROR_OUT_OF_BOUNDS},
             {"negative bonus limit", "N:1:x\nC:-1:2:3:4:5\n", PARSE_ERROR_OUT_OF_BOUNDS},

@@ -16,7 +16,13 @@
 #include "objects/obj_power.h"
 #include "objects/obj_value.h"
 #include "objects/object.h"
+#include "objects/obj_make.h"
+#include "objects/object.h"
 #include "objects/object_info.h"
+#include "objects/pack.h"
+#include "objects/squelch.h"
+#include "player/history.h"
+#include "world/monster.h"
 #include "objects/store.h"
 #include "player/player.h"
 #include "data/quests.h"
@@ -102,6 +108,20 @@ void reset_shared_globals()
     flow_save = 0;
     o_list = nullptr; // the tests' own records
     o_max = 1;
+    o_cnt = 0;
+    mon_list = nullptr;
+    mon_max = 1;
+    inventory = nullptr;
+    item_tester_full = false;
+    item_tester_tval = 0;
+    item_tester_hook = nullptr;
+    free_obj_alloc();
+    free_ego_alloc();
+    rating = 0;
+    good_item_flag = false;
+    for (byte &level : squelch_level)
+        level = 0;
+    history_clear();
     character_icky = 0;
     character_saved = false;
     turn = 0;
