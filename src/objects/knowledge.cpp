@@ -13,8 +13,8 @@ bool object_is_known(const object_type *o)
 }
 
 const char *const inscrip_text[INSCRIP_MAX] = {
-    "",        "terrible",  "worthless", "cursed",   "strange",        "average", "magical", "excellent",
-    "special", "uncursed",  "indestructible", "", "", "", "", "",
+    "",        "terrible", "worthless",      "cursed", "strange", "average", "magical", "excellent",
+    "special", "uncursed", "indestructible", "",       "",        "",        "",        "",
 };
 
 void object_known(object_type *o)

@@ -131,7 +131,8 @@ void init_ego_alloc()
         totals[e_info[e].level]++;
         size++;
     }
-    for (int lev = 1; lev <= EGO_LEVEL_MAX; lev++) totals[lev] += totals[lev - 1];
+    for (int lev = 1; lev <= EGO_LEVEL_MAX; lev++)
+        totals[lev] += totals[lev - 1];
 
     alloc_ego_size = static_cast<s16b>(size);
     const std::size_t bytes = sizeof(alloc_entry) * (size ? size : 1);

@@ -45,7 +45,8 @@ static desc_knowledge knowledge_of(const object_type *o, int mode)
 static const char *desc_basename(const object_type *o, const desc_knowledge &kn)
 {
     const object_kind *k = &k_info[o->k_idx];
-    const bool flavoured = k->flavour && !(o->ident & IDENT_STORE) && (!kn.aware || op_ptr->opt[OPT_show_flavors]);
+    const bool flavoured =
+        k->flavour && !(o->ident & IDENT_STORE) && (!kn.aware || op_ptr->opt[OPT_show_flavors]);
     const char *own = k_name + k->name;
     if (o->name1 && kn.aware) return own;
     switch (o->tval) {
@@ -134,7 +135,8 @@ static bool expand_markup(char *buf, std::size_t size, std::size_t *end, const c
                 if (!bar3) return false;
                 const char *from = plural ? bar2 + 1 : s + 1;
                 const char *to = plural ? bar3 : bar2;
-                for (const char *c = from; c < to; c++) put_char(buf, size, end, *c);
+                for (const char *c = from; c < to; c++)
+                    put_char(buf, size, end, *c);
                 s = bar3;
             } else {
                 put_char(buf, size, end, *s);
@@ -142,7 +144,8 @@ static bool expand_markup(char *buf, std::size_t size, std::size_t *end, const c
             continue;
         }
         if (*s == '&') {
-            while (s[1] == ' ' || s[1] == '&') s++;
+            while (s[1] == ' ' || s[1] == '&')
+                s++;
         } else if (*s == '~') {
             if (plural) {
                 const char prev = s > text ? s[-1] : '\0';
@@ -155,7 +158,8 @@ static bool expand_markup(char *buf, std::size_t size, std::size_t *end, const c
             if (!bar3) return false;
             const char *from = plural ? bar2 + 1 : s + 1;
             const char *to = plural ? bar3 : bar2;
-            for (const char *c = from; c < to; c++) put_char(buf, size, end, *c);
+            for (const char *c = from; c < to; c++)
+                put_char(buf, size, end, *c);
             s = bar3;
         } else if (*s == '#') {
             if (!expand_markup(buf, size, end, modstr, plural, nullptr)) return false;
@@ -170,7 +174,8 @@ static bool expand_markup(char *buf, std::size_t size, std::size_t *end, const c
 static const char *desc_article(const char *basename, const char *modstr)
 {
     const char *s = basename + 1;
-    while (*s == ' ' || *s == '&') s++;
+    while (*s == ' ' || *s == '&')
+        s++;
     if (*s == '#') return (*modstr && is_a_vowel(static_cast<unsigned char>(*modstr))) ? "an " : "a ";
     return is_a_vowel(static_cast<unsigned char>(*s)) ? "an " : "a ";
 }
@@ -399,13 +404,15 @@ void object_kind_name(char *buf, std::size_t size, int k_idx, bool as_aware)
     }
     if (k->tval == TV_FOOD && k->sval <= 30) strnfcat(buf, size, &end, "Mushroom of ");
     const char *s = k_name + k->name;
-    while (*s == ' ' || *s == '&') s++;
+    while (*s == ' ' || *s == '&')
+        s++;
     for (; *s; s++) {
         if (*s == '~') continue;
         if (*s == '|') {
             const char *bar2 = std::strchr(s + 1, '|');
             if (!bar2) break;
-            for (const char *c = s + 1; c < bar2; c++) put_char(buf, size, &end, *c);
+            for (const char *c = s + 1; c < bar2; c++)
+                put_char(buf, size, &end, *c);
             const char *bar3 = std::strchr(bar2 + 1, '|');
             if (!bar3) break;
             s = bar3;

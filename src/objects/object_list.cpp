@@ -111,7 +111,8 @@ void excise_object_idx(int i)
 {
     object_type *o = &o_list[i];
     s16b *link = chain_head(o);
-    while (*link && *link != i) link = &o_list[*link].next_object;
+    while (*link && *link != i)
+        link = &o_list[*link].next_object;
     if (!*link) return;
     *link = o->next_object;
     o->next_object = 0;

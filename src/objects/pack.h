@@ -24,8 +24,8 @@ extern object_type *inventory;
 
 // The item tester: which objects the next item prompt or list offers. The prompt clears
 // it after use.
-extern bool item_tester_full;                            // offer everything
-extern int item_tester_tval;                             // 0, or the one class offered
+extern bool item_tester_full;                          // offer everything
+extern int item_tester_tval;                           // 0, or the one class offered
 extern bool (*item_tester_hook)(const object_type *o); // null, or a filter
 
 // Whether the tester offers the object: never an empty record or gold unless everything

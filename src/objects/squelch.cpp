@@ -15,12 +15,12 @@ const char *const type_names[SQUELCH_TYPES] = {
 };
 
 const squelch_type_tval type_tvals[18] = {
-    {SQUELCH_MELEE, TV_SWORD},      {SQUELCH_MELEE, TV_POLEARM},     {SQUELCH_MELEE, TV_HAFTED},
-    {SQUELCH_MISSILE, TV_BOW},      {SQUELCH_AMMO, TV_ARROW},        {SQUELCH_AMMO, TV_BOLT},
-    {SQUELCH_AMMO, TV_SHOT},        {SQUELCH_ARMOR, TV_SHIELD},      {SQUELCH_ARMOR, TV_HELM},
-    {SQUELCH_ARMOR, TV_GLOVES},     {SQUELCH_ARMOR, TV_BOOTS},       {SQUELCH_ARMOR, TV_HARD_ARMOR},
-    {SQUELCH_ARMOR, TV_SOFT_ARMOR}, {SQUELCH_ARMOR, TV_CLOAK},       {SQUELCH_ARMOR, TV_CROWN},
-    {SQUELCH_JEWELRY, TV_RING},     {SQUELCH_JEWELRY, TV_AMULET},    {SQUELCH_DIGGER, TV_DIGGER},
+    {SQUELCH_MELEE, TV_SWORD},      {SQUELCH_MELEE, TV_POLEARM},  {SQUELCH_MELEE, TV_HAFTED},
+    {SQUELCH_MISSILE, TV_BOW},      {SQUELCH_AMMO, TV_ARROW},     {SQUELCH_AMMO, TV_BOLT},
+    {SQUELCH_AMMO, TV_SHOT},        {SQUELCH_ARMOR, TV_SHIELD},   {SQUELCH_ARMOR, TV_HELM},
+    {SQUELCH_ARMOR, TV_GLOVES},     {SQUELCH_ARMOR, TV_BOOTS},    {SQUELCH_ARMOR, TV_HARD_ARMOR},
+    {SQUELCH_ARMOR, TV_SOFT_ARMOR}, {SQUELCH_ARMOR, TV_CLOAK},    {SQUELCH_ARMOR, TV_CROWN},
+    {SQUELCH_JEWELRY, TV_RING},     {SQUELCH_JEWELRY, TV_AMULET}, {SQUELCH_DIGGER, TV_DIGGER},
 };
 
 const char *const quality_names[SQUELCH_LEVELS] = {
@@ -84,18 +84,20 @@ static bool squelched_by_quality(const object_type *o, int level, int feel, bool
         if (feel_in(feel, {INSCRIP_EXCELLENT, INSCRIP_SPECIAL, INSCRIP_AVERAGE})) return false;
         return known && bonuses_all(o, false);
     case SQUELCH_AVERAGE:
-        if (feel_in(feel, {INSCRIP_TERRIBLE, INSCRIP_WORTHLESS, INSCRIP_CURSED, INSCRIP_AVERAGE})) return true;
+        if (feel_in(feel, {INSCRIP_TERRIBLE, INSCRIP_WORTHLESS, INSCRIP_CURSED, INSCRIP_AVERAGE}))
+            return true;
         if (feel_in(feel, {INSCRIP_EXCELLENT, INSCRIP_SPECIAL})) return false;
         return known && bonuses_all(o, false);
     case SQUELCH_GOOD:
-        if (feel_in(feel, {INSCRIP_TERRIBLE, INSCRIP_WORTHLESS, INSCRIP_CURSED, INSCRIP_AVERAGE, INSCRIP_MAGICAL}))
+        if (feel_in(feel,
+                    {INSCRIP_TERRIBLE, INSCRIP_WORTHLESS, INSCRIP_CURSED, INSCRIP_AVERAGE, INSCRIP_MAGICAL}))
             return true;
         return known && plain && bonuses_all(o, true);
     case SQUELCH_EXCELLENT:
         // Special, strange, uncursed, indestructible and unfelt objects are kept; known
         // plain ones fall to the test of the level below.
-        if (feel_in(feel, {INSCRIP_TERRIBLE, INSCRIP_WORTHLESS, INSCRIP_CURSED, INSCRIP_AVERAGE, INSCRIP_MAGICAL,
-                           INSCRIP_EXCELLENT}))
+        if (feel_in(feel, {INSCRIP_TERRIBLE, INSCRIP_WORTHLESS, INSCRIP_CURSED, INSCRIP_AVERAGE,
+                           INSCRIP_MAGICAL, INSCRIP_EXCELLENT}))
             return true;
         return known && plain && bonuses_all(o, true);
     case SQUELCH_ALL: return true;

@@ -14,7 +14,7 @@ struct monster_type {
     byte energy;      // a turn costs 100
     byte stun_count;
     byte confusion_count;
-    byte fear_count; // afraid while above 0
+    byte fear_count;  // afraid while above 0
     byte player_dist; // distance to the player, at most 255
     byte mflag;       // MFLAG_* state bits
     byte visible;     // the player perceives the monster now
