@@ -26,23 +26,10 @@ static int kind_count()
 
 bool kind_is_good(const object_kind *k)
 {
+    if (k->tval == TV_ARROW || k->tval == TV_BOLT) return true;
+    if (tval_is_weapon(k->tval) && !tval_is_ammo(k->tval)) return k->to_h >= 0 && k->to_d >= 0;
+    if (tval_is_armour(k->tval)) return k->to_a >= 0;
     switch (k->tval) {
-    case TV_ARROW:
-    case TV_BOLT: return true;
-    case TV_BOW:
-    case TV_DIGGER:
-    case TV_HAFTED:
-    case TV_POLEARM:
-    case TV_SWORD: return k->to_h >= 0 && k->to_d >= 0;
-    case TV_BOOTS:
-    case TV_GLOVES:
-    case TV_HELM:
-    case TV_CROWN:
-    case TV_SHIELD:
-    case TV_CLOAK:
-    case TV_SOFT_ARMOR:
-    case TV_HARD_ARMOR:
-    case TV_DRAGON_ARMOR: return k->to_a >= 0;
     case TV_AMULET: return k->sval == 8;
     case TV_RING: return k->sval == 31;
     case TV_BOOK:

@@ -49,30 +49,14 @@ static const char *desc_basename(const object_type *o, const desc_knowledge &kn)
         k->flavour && !(o->ident & IDENT_STORE) && (!kn.aware || op_ptr->opt[OPT_show_flavors]);
     const char *own = k_name + k->name;
     if (o->name1 && kn.aware) return own;
+    const bool own_name = tval_is_weapon(o->tval) || tval_is_armour(o->tval) || o->tval == TV_LIGHT;
+    if (own_name) return own;
     switch (o->tval) {
     case TV_SKELETON:
     case TV_BOTTLE:
     case TV_JUNK:
     case TV_SPIKE:
     case TV_CHEST:
-    case TV_SHOT:
-    case TV_ARROW:
-    case TV_BOLT:
-    case TV_BOW:
-    case TV_DIGGER:
-    case TV_HAFTED:
-    case TV_POLEARM:
-    case TV_SWORD:
-    case TV_BOOTS:
-    case TV_GLOVES:
-    case TV_HELM:
-    case TV_CROWN:
-    case TV_SHIELD:
-    case TV_CLOAK:
-    case TV_SOFT_ARMOR:
-    case TV_HARD_ARMOR:
-    case TV_DRAGON_ARMOR:
-    case TV_LIGHT:
     case TV_FLASK: return own;
     case TV_AMULET: return flavoured ? "& # Amulet~" : "& Amulet~";
     case TV_RING: return flavoured ? "& # Ring~" : "& Ring~";
@@ -122,46 +106,39 @@ static void put_char(char *buf, std::size_t size, std::size_t *end, char c)
     }
 }
 
-// Expands the markup of text; false when a malformed alternation ends the name. In the
-// modifier text only the alternation is markup.
+// Copies the singular or plural part of the alternation "|sing|plur|" that starts at s;
+// the last bar, or null when the alternation has fewer than three bars.
+static const char *expand_bars(char *buf, std::size_t size, std::size_t *end, const char *s, bool plural)
+{
+    const char *bar2 = std::strchr(s + 1, '|');
+    const char *bar3 = bar2 ? std::strchr(bar2 + 1, '|') : nullptr;
+    if (!bar3) return nullptr;
+    const char *from = plural ? bar2 + 1 : s + 1;
+    const char *to = plural ? bar3 : bar2;
+    for (const char *c = from; c < to; c++)
+        put_char(buf, size, end, *c);
+    return bar3;
+}
+
+// Expands the markup of a template, or with modstr null of the modifier text, where only
+// the alternation is markup; false when a malformed alternation ends the name.
 static bool expand_markup(char *buf, std::size_t size, std::size_t *end, const char *text, bool plural,
                           const char *modstr)
 {
     for (const char *s = text; *s; s++) {
-        if (!modstr) {
-            if (*s == '|') {
-                const char *bar2 = std::strchr(s + 1, '|');
-                const char *bar3 = bar2 ? std::strchr(bar2 + 1, '|') : nullptr;
-                if (!bar3) return false;
-                const char *from = plural ? bar2 + 1 : s + 1;
-                const char *to = plural ? bar3 : bar2;
-                for (const char *c = from; c < to; c++)
-                    put_char(buf, size, end, *c);
-                s = bar3;
-            } else {
-                put_char(buf, size, end, *s);
-            }
-            continue;
-        }
-        if (*s == '&') {
+        if (*s == '|') {
+            s = expand_bars(buf, size, end, s, plural);
+            if (!s) return false;
+        } else if (modstr && *s == '&') {
             while (s[1] == ' ' || s[1] == '&')
                 s++;
-        } else if (*s == '~') {
+        } else if (modstr && *s == '~') {
             if (plural) {
                 const char prev = s > text ? s[-1] : '\0';
                 if (prev == 's' || prev == 'h' || prev == 'x') put_char(buf, size, end, 'e');
                 put_char(buf, size, end, 's');
             }
-        } else if (*s == '|') {
-            const char *bar2 = std::strchr(s + 1, '|');
-            const char *bar3 = bar2 ? std::strchr(bar2 + 1, '|') : nullptr;
-            if (!bar3) return false;
-            const char *from = plural ? bar2 + 1 : s + 1;
-            const char *to = plural ? bar3 : bar2;
-            for (const char *c = from; c < to; c++)
-                put_char(buf, size, end, *c);
-            s = bar3;
-        } else if (*s == '#') {
+        } else if (modstr && *s == '#') {
             if (!expand_markup(buf, size, end, modstr, plural, nullptr)) return false;
         } else {
             put_char(buf, size, end, *s);
@@ -234,40 +211,23 @@ static void desc_chest(char *buf, std::size_t size, std::size_t *end, const obje
     }
 }
 
-static bool is_weapon_tval(int tval)
-{
-    return tval >= TV_SHOT && tval <= TV_SWORD;
-}
-
-static bool is_armour_tval(int tval)
-{
-    return tval >= TV_BOOTS && tval <= TV_DRAGON_ARMOR;
-}
-
 static void desc_combat(char *buf, std::size_t size, std::size_t *end, const object_type *o, bool known)
 {
-    switch (o->tval) {
-    case TV_SHOT:
-    case TV_ARROW:
-    case TV_BOLT:
-    case TV_DIGGER:
-    case TV_HAFTED:
-    case TV_POLEARM:
-    case TV_SWORD: strnfcat(buf, size, end, " (%dd%d)", o->dice_num, o->dice_sides); break;
-    case TV_BOW: strnfcat(buf, size, end, " (x%d)", o->sval % 10); break;
-    default: break;
-    }
+    if (o->tval == TV_BOW)
+        strnfcat(buf, size, end, " (x%d)", o->sval % 10);
+    else if (tval_is_weapon(o->tval))
+        strnfcat(buf, size, end, " (%dd%d)", o->dice_num, o->dice_sides);
 
     u32b f1, f2, f3, f4;
     object_flags(o, &f1, &f2, &f3, &f4);
     if (known || (o->ident & IDENT_ATTACK)) {
-        const bool show_weapon = (f4 & TR4_SHOW_MODS) || (o->to_hit && o->to_dam) || is_weapon_tval(o->tval);
+        const bool show_weapon = (f4 & TR4_SHOW_MODS) || (o->to_hit && o->to_dam) || tval_is_weapon(o->tval);
         if (show_weapon || o->to_dam)
             strnfcat(buf, size, end, " (%+d,%+d)", o->to_hit, o->to_dam);
         else if (o->to_hit)
             strnfcat(buf, size, end, " (%+d)", o->to_hit);
     }
-    const bool show_armour = o->ac || is_armour_tval(o->tval);
+    const bool show_armour = o->ac || tval_is_armour(o->tval);
     if (known || (o->ident & IDENT_DEFENCE)) {
         if (show_armour)
             strnfcat(buf, size, end, " [%d,%+d]", o->ac, o->to_ac);

@@ -337,40 +337,18 @@ void apply_magic(object_type *o, int lev, bool okay, bool good, bool great)
         }
     }
 
-    switch (o->tval) {
-    case TV_SHOT:
-    case TV_ARROW:
-    case TV_BOLT:
-    case TV_BOW:
-    case TV_DIGGER:
-    case TV_HAFTED:
-    case TV_POLEARM:
-    case TV_SWORD:
+    if (tval_is_weapon(o->tval)) {
         power = ego_power(o, lev, power);
         if (power) a_m_aux_1(o, lev, power);
-        break;
-    case TV_BOOTS:
-    case TV_GLOVES:
-    case TV_HELM:
-    case TV_CROWN:
-    case TV_SHIELD:
-    case TV_CLOAK:
-    case TV_SOFT_ARMOR:
-    case TV_HARD_ARMOR:
-    case TV_DRAGON_ARMOR:
+    } else if (tval_is_armour(o->tval)) {
         power = ego_power(o, lev, power);
         if (power) a_m_aux_2(o, lev, power);
-        break;
-    case TV_AMULET:
-    case TV_RING:
+    } else if (o->tval == TV_AMULET || o->tval == TV_RING) {
         if (power == 0 && Rand_div(100) < 50) power = -1;
         a_m_aux_3(o, lev, power);
-        break;
-    case TV_LIGHT:
-        if (power == 2 || power == -2) make_ego_item(o, lev, power > 0);
+    } else {
+        if (o->tval == TV_LIGHT && (power == 2 || power == -2)) make_ego_item(o, lev, power > 0);
         a_m_aux_4(o);
-        break;
-    default: a_m_aux_4(o); break;
     }
 
     if (o->name2)

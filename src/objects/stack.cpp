@@ -23,45 +23,37 @@ static bool same_wearable(const object_type *o, const object_type *j)
     return o->ac == j->ac && o->dice_num == j->dice_num && o->dice_sides == j->dice_sides;
 }
 
-bool object_similar(const object_type *o, const object_type *j)
+// The classes that stack whether or not they are known.
+static bool stacks_unknown(int tval)
 {
-    if (o->k_idx != j->k_idx) return false;
-    switch (o->tval) {
-    case TV_CHEST: return false;
+    switch (tval) {
     case TV_STAFF:
     case TV_WAND:
     case TV_ROD:
     case TV_SCROLL:
     case TV_SPELL:
     case TV_POTION:
-    case TV_FOOD: break;
-    case TV_BOW:
-    case TV_DIGGER:
-    case TV_HAFTED:
-    case TV_POLEARM:
-    case TV_SWORD:
-    case TV_BOOTS:
-    case TV_GLOVES:
-    case TV_HELM:
-    case TV_CROWN:
-    case TV_SHIELD:
-    case TV_CLOAK:
-    case TV_SOFT_ARMOR:
-    case TV_HARD_ARMOR:
-    case TV_DRAGON_ARMOR:
-    case TV_LIGHT:
-    case TV_AMULET:
-    case TV_RING:
-        if (!object_is_known(o) || !object_is_known(j)) return false;
-        [[fallthrough]];
-    case TV_SHOT:
-    case TV_ARROW:
-    case TV_BOLT:
+    case TV_FOOD: return true;
+    default: return false;
+    }
+}
+
+// Wearables other than ammunition stack only once known.
+static bool wearable_stack_class(int tval)
+{
+    return (tval_is_weapon(tval) && !tval_is_ammo(tval)) || tval_is_armour(tval) || tval == TV_LIGHT ||
+           tval == TV_AMULET || tval == TV_RING;
+}
+
+bool object_similar(const object_type *o, const object_type *j)
+{
+    if (o->k_idx != j->k_idx || o->tval == TV_CHEST) return false;
+    const bool both_known = object_is_known(o) && object_is_known(j);
+    if (wearable_stack_class(o->tval) || tval_is_ammo(o->tval)) {
+        if (wearable_stack_class(o->tval) && !both_known) return false;
         if (!same_wearable(o, j)) return false;
-        break;
-    default:
-        if (!object_is_known(o) || !object_is_known(j)) return false;
-        break;
+    } else if (!stacks_unknown(o->tval) && !both_known) {
+        return false;
     }
     if (o->inscription && j->inscription && o->inscription != j->inscription) return false;
     if (o->pseudo != j->pseudo) return false;

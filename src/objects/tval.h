@@ -42,3 +42,19 @@ enum : int {
 
 // Scroll titles and spell-class names are kept per sval in tables of this size.
 inline constexpr int SV_SCROLL_TITLES = 132;
+
+// Ammunition, launchers, diggers and melee weapons: the classes with dice and combat bonuses.
+constexpr bool tval_is_weapon(int tval)
+{
+    return tval >= TV_SHOT && tval <= TV_SWORD;
+}
+// Shots, arrows and bolts.
+constexpr bool tval_is_ammo(int tval)
+{
+    return tval >= TV_SHOT && tval <= TV_BOLT;
+}
+// Boots to dragon armour: the classes with an armour class.
+constexpr bool tval_is_armour(int tval)
+{
+    return tval >= TV_BOOTS && tval <= TV_DRAGON_ARMOR;
+}
