@@ -7,10 +7,8 @@
 #include "objects/object.h"
 #include "objects/object_info.h"
 #include "objects/tval.h"
+#include "world/monster_flags.h"
 #include "world/monster_race.h"
-
-// The UNIQUE bit of a race's first flag word.
-static constexpr u32b RACE_UNIQUE = 0x00000001;
 
 // Wearables and ammunition merge only with equal bonuses and dice.
 static bool same_wearable(const object_type *o, const object_type *j)
@@ -65,7 +63,7 @@ bool object_similar(const object_type *o, const object_type *j)
 static bool dropped_by_unique(const object_type *o)
 {
     if (!r_info || !z_info || o->origin_race >= z_info->r_max) return false;
-    return (r_info[o->origin_race].flags0 & RACE_UNIQUE) != 0;
+    return (r_info[o->origin_race].flags0 & RF0_UNIQUE) != 0;
 }
 
 // A merged stack keeps one origin: the common one, a unique's drop over an ordinary
