@@ -17,6 +17,7 @@
 #include "objects/object.h"
 #include "objects/object_info.h"
 #include "objects/pack.h"
+#include "objects/tval.h"
 #include "player/player.h"
 #include "support/test_term.h"
 
@@ -26,6 +27,8 @@ protected:
 
     std::unique_ptr<test_term> tt;
     object_kind kinds[KIND_COUNT] = {};
+    artifact_type artifacts[4] = {}; // plain artifacts for objects that need one
+    ego_item_type egos[4] = {};
     int kinds_used = 1; // kind 0 stays empty
     player_race race = {};
     player_class cls = {};
@@ -35,6 +38,8 @@ protected:
     {
         tt = std::make_unique<test_term>();
         k_info = kinds;
+        a_info = artifacts;
+        e_info = egos;
         inventory = inven;
         rp_ptr = &race;
         cp_ptr = &cls;
@@ -55,13 +60,18 @@ protected:
     void TearDown() override
     {
         k_info = nullptr;
+        a_info = nullptr;
+        e_info = nullptr;
         inventory = nullptr;
     }
 
     // A new kind of that class and subclass.
     s16b new_kind(byte tval, byte sval, u32b flags4 = 0)
     {
-        EXPECT_LT(kinds_used, KIND_COUNT);
+        if (kinds_used == KIND_COUNT) {
+            ADD_FAILURE() << "the fixture's kinds are used up";
+            return 0;
+        }
         object_kind &k = kinds[kinds_used];
         k.tval = tval;
         k.sval = sval;

@@ -103,6 +103,7 @@ void reset_shared_globals()
     button_init(nullptr, nullptr);
     repeat_cnt = repeat_idx = 0;
     character_generated = false;
+    character_xtra = false;
     character_dungeon = false;
     grid_store_free();
     flow_save = 0;
