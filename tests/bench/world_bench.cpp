@@ -1,5 +1,6 @@
-// Timings of the grid code that runs every turn: the noise flow, projection paths,
-// projectable grids and line of sight, on an open arena and on a field of pillars.
+// Timings of the grid code that runs every turn: the field of view, the noise flow,
+// projection paths, projectable grids and line of sight, on an open arena, a field of
+// pillars and a lit room with corridors.
 //
 //     build/tests/carnvel_bench                       # everything
 //     build/tests/carnvel_bench --benchmark_filter=Flow
@@ -10,37 +11,92 @@
 
 #include "player/player.h"
 #include "support/ascii_map.h"
+#include "support/map_events.h"
 #include "support/reset.h"
 #include "world/flow.h"
 #include "world/grid.h"
 #include "world/project_path.h"
 #include "world/sight.h"
+#include "world/view.h"
 
 namespace {
 
-enum arena_kind { OPEN_ARENA, PILLAR_FIELD };
+enum arena_kind { OPEN_ARENA, PILLAR_FIELD, LIT_ROOM };
 
-// A 63 x 63 arena with the player in its centre: all floor, or with a pillar on every
-// grid of odd row and odd column.
+// A 63 x 63 arena with the player in its centre: all floor, with a pillar on every grid of
+// odd row and odd column, or a lit room of 21 x 41 in rock, with corridors leaving it on
+// all four sides, and the player just inside its north doorway.
 void build_arena(int kind)
 {
     reset_shared_globals();
-    std::vector<std::string> rows(63, std::string(63, '.'));
+    std::vector<std::string> rows(63, std::string(63, kind == LIT_ROOM ? '#' : '.'));
+    std::vector<std::string> marks;
     if (kind == PILLAR_FIELD) {
         for (int r = 1; r < 63; r += 2) {
             for (int c = 1; c < 63; c += 2)
                 rows[r][c] = '#';
         }
     }
-    rows[31][31] = '@';
-    build_ascii_level(rows);
+    int py = 31, px = 31;
+    if (kind == LIT_ROOM) {
+        marks.assign(63, std::string(63, ' '));
+        for (int r = 20; r <= 42; r++) {
+            for (int c = 10; c <= 52; c++) {
+                marks[r][c] = 'R';
+                if (r > 20 && r < 42 && c > 10 && c < 52) rows[r][c] = '.';
+            }
+        }
+        for (int i = 0; i < 63; i++) {
+            if (i <= 21 || i >= 41) rows[i][31] = '.'; // corridors north and south
+            if (i <= 11 || i >= 51) rows[31][i] = '.'; // and west and east
+        }
+        py = 21; // just inside the north doorway
+    }
+    rows[py][px] = '@';
+    build_ascii_level(rows, marks);
     op_ptr->opt[OPT_adult_ai_sound] = true;
+    op_ptr->opt[OPT_view_perma_grids] = true;
+    vinfo_init();
 }
 
 const char *arena_name(int kind)
 {
-    return kind == OPEN_ARENA ? "open" : "pillars";
+    return kind == OPEN_ARENA ? "open" : kind == PILLAR_FIELD ? "pillars" : "lit room";
 }
+
+// The player, carrying a light of radius 2, steps back and forth between two grids; each
+// update redraws what came into the light and what left it.
+void view_calls(benchmark::State &state)
+{
+    build_arena(static_cast<int>(state.range(0)));
+    state.SetLabel(arena_name(static_cast<int>(state.range(0))));
+    p_ptr->cur_light = 2;
+    update_view();
+    map_event_counter redraws;
+    int step = 1;
+    for (auto _ : state) {
+        p_ptr->pos_x = static_cast<s16b>(p_ptr->pos_x + step);
+        step = -step;
+        update_view();
+    }
+    state.counters["in_view"] = view_n;
+    state.counters["redraws"] = benchmark::Counter(redraws.total, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(view_calls)->Name("View/update_moving")->Arg(OPEN_ARENA)->Arg(PILLAR_FIELD)->Arg(LIT_ROOM);
+
+// The same view again: the cost of an update that changes nothing.
+void view_still_calls(benchmark::State &state)
+{
+    build_arena(static_cast<int>(state.range(0)));
+    state.SetLabel(arena_name(static_cast<int>(state.range(0))));
+    p_ptr->cur_light = 2;
+    update_view();
+    map_event_counter redraws;
+    for (auto _ : state)
+        update_view();
+    state.counters["redraws"] = benchmark::Counter(redraws.total, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(view_still_calls)->Name("View/update_still")->Arg(OPEN_ARENA)->Arg(PILLAR_FIELD)->Arg(LIT_ROOM);
 
 // Sixteen targets spread round the player, each at exactly the given game distance.
 std::vector<std::pair<int, int>> ring_targets(int range)

@@ -19,7 +19,9 @@
 #include "objects/pack.h"
 #include "objects/tval.h"
 #include "player/player.h"
+#include "support/ascii_map.h"
 #include "support/test_term.h"
+#include "world/view.h"
 
 class PlayerFixture : public testing::Test {
 protected:
@@ -55,6 +57,9 @@ protected:
         op_ptr->opt[OPT_auto_more] = true;
         messages_init();
         character_generated = true;
+        // The update pass reaches the view: the player stands on a one-grid level.
+        vinfo_init();
+        build_ascii_level({"@"});
     }
 
     void TearDown() override

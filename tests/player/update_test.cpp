@@ -56,9 +56,11 @@ TEST_F(Update, UnderAFullScreenViewOnlyTheRecalculationsRun)
     handle_stuff();
     EXPECT_EQ(p_ptr->update, 0u);
     EXPECT_EQ(p_ptr->redraw, 0u);
-    // The first rebuild changed the statistics and the speed too.
-    EXPECT_EQ(signalled,
-              (std::vector<int>{GE_PLAYER_MOVED, GE_STATS, GE_HP, GE_GOLD, GE_SPEED, GE_END_OF_REDRAW}));
+    // The view lit the player's grid and its eight neighbours; the first rebuild changed
+    // the statistics and the speed too.
+    std::vector<int> want(9, GE_MAP);
+    want.insert(want.end(), {GE_PLAYER_MOVED, GE_STATS, GE_HP, GE_GOLD, GE_SPEED, GE_END_OF_REDRAW});
+    EXPECT_EQ(signalled, want);
 }
 
 TEST_F(Update, ARedrawAnUpdateRaisesIsSignalledInTheSamePass)
