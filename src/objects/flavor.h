@@ -13,3 +13,11 @@ inline constexpr int SCROLL_TITLE_MAX = 14;
 extern char scroll_adj[SV_SCROLL_TITLES][SCROLL_TITLE_SIZE];
 // The seed of the dealing, kept in the savefile.
 extern u32b seed_flavor;
+
+// Deals every flavour and scroll title from seed_flavor on the quick generator, and makes
+// every kind without a flavour aware. Ends the game when a class has too few flavours.
+void flavor_init();
+// Gives each kind named by a fixed flavour record that flavour.
+void flavor_assign_fixed();
+// Deals the free flavours of the class to its kinds that have none.
+void flavor_assign_random(byte tval);

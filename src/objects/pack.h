@@ -31,3 +31,10 @@ extern bool (*item_tester_hook)(const object_type *o); // null, or a filter
 // Whether the tester offers the object: never an empty record or gold unless everything
 // is offered.
 bool item_tester_okay(const object_type *o);
+
+// The letter of a slot: 'a' on for the pack, and again 'a' on for the equipment.
+char index_to_label(int slot);
+// How the slot is used: "Wielding", "On left hand", "In pack"...
+const char *mention_use(int slot);
+// The same as a phrase after "you are": "attacking monsters with", "carrying in your pack"...
+const char *describe_use(int slot);

@@ -3,8 +3,14 @@
 
 #include <cstring>
 
+#include "core/formatter.h"
 #include "core/memory.h"
 #include "core/strings.h"
+#include "game/game_state.h"
+#include "objects/obj_desc.h"
+#include "objects/obj_make.h"
+#include "objects/object.h"
+#include "player/player.h"
 
 history_entry *history_list = nullptr;
 u32b history_ctr = 0;
@@ -33,7 +39,7 @@ bool history_set_num(u32b n)
     return true;
 }
 
-bool history_add_full(u16b type, byte a_idx, s16b depth, s16b level, s32b turn, const char *text)
+bool history_add_full(u16b type, byte a_idx, s16b depth, s16b level, s32b when, const char *text)
 {
     if (history_ctr == history_size && !history_set_num(history_size + HISTORY_STEP)) return false;
     history_entry *entry = &history_list[history_ctr++];
@@ -41,7 +47,7 @@ bool history_add_full(u16b type, byte a_idx, s16b depth, s16b level, s32b turn, 
     entry->a_idx = a_idx;
     entry->depth = depth;
     entry->level = level;
-    entry->turn = turn;
+    entry->turn = when;
     my_strcpy(entry->event, text, sizeof(entry->event));
     return true;
 }
@@ -76,5 +82,31 @@ bool history_lose_artifact(byte a_idx)
     history_entry *e = newest_of(a_idx);
     if (!e) return false;
     e->type |= HISTORY_ARTIFACT_LOST;
+    return true;
+}
+
+bool history_add(const char *text, u16b type, byte a_idx)
+{
+    return history_add_full(type, a_idx, p_ptr->depth, p_ptr->level, turn, text);
+}
+
+bool history_add_artifact(byte a_idx, bool known)
+{
+    object_type fake;
+    object_wipe(&fake);
+    char name[80] = "";
+    if (make_fake_artifact(&fake, a_idx)) object_desc(name, sizeof(name), &fake, true, ODESC_SPOIL);
+    char text[HISTORY_TEXT_SIZE];
+    strnfmt(text, sizeof(text), "Found %s", name);
+
+    if (known) {
+        if (history_is_artifact_logged(a_idx))
+            history_know_artifact(a_idx);
+        else
+            history_add(text, HISTORY_ARTIFACT_KNOWN, a_idx);
+        return true;
+    }
+    if (history_is_artifact_logged(a_idx)) return false;
+    history_add(text, HISTORY_ARTIFACT_FOUND, a_idx);
     return true;
 }

@@ -37,10 +37,16 @@ void history_clear();
 // Grows the list to n entries (at most HISTORY_MAX); false when n is not above the capacity.
 bool history_set_num(u32b n);
 // Appends an entry, growing the list by 10 when full; false when it is at its limit.
-bool history_add_full(u16b type, byte a_idx, s16b depth, s16b level, s32b turn, const char *text);
+bool history_add_full(u16b type, byte a_idx, s16b depth, s16b level, s32b when, const char *text);
 // True when some entry for the artifact is not marked lost.
 bool history_is_artifact_logged(byte a_idx);
 // The newest entry for the artifact becomes known; false when there is none.
 bool history_know_artifact(byte a_idx);
 // The newest entry for the artifact is marked lost; false when there is none.
 bool history_lose_artifact(byte a_idx);
+
+// Appends an entry at the player's depth and level and the current turn.
+bool history_add(const char *text, u16b type, byte a_idx);
+// Logs finding the artifact, as known or not yet identified: a known one marks its entry
+// known; an unidentified one already logged adds nothing (false).
+bool history_add_artifact(byte a_idx, bool known);

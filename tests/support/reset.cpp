@@ -16,6 +16,8 @@
 #include "objects/obj_power.h"
 #include "objects/obj_value.h"
 #include "objects/object.h"
+#include "objects/inscription.h"
+#include "objects/knowledge.h"
 #include "objects/obj_make.h"
 #include "objects/object.h"
 #include "objects/object_info.h"
@@ -123,6 +125,8 @@ void reset_shared_globals()
     for (byte &level : squelch_level)
         level = 0;
     history_clear();
+    autoinscribe_free();
+    object_last_wield = 0;
     character_icky = 0;
     character_saved = false;
     turn = 0;
