@@ -99,6 +99,7 @@ bool apply_autoinscription(object_type *o)
 
 void autoinscribe_ground()
 {
+    if (!o_list) return; // no level yet
     for (object_type *o = get_first_object(p_ptr->pos_y, p_ptr->pos_x); o; o = get_next_object(o))
         apply_autoinscription(o);
 }

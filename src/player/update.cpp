@@ -2,6 +2,7 @@
 #include "player/update.h"
 
 #include "game/game_state.h"
+#include "objects/inscription.h"
 #include "objects/pack_upkeep.h"
 #include "player/bonuses.h"
 #include "player/player.h"
