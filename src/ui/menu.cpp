@@ -70,7 +70,7 @@ bool menu_init(menu_type *menu, int skin_number, const menu_iter *iter, const re
     menu->event_object = menu;
     menu->event_mask = MENU_EVENT_MASK;
     menu->redraw_fn = menu_refresh;
-    menu->area = region{0, 0, 0, 0};
+    menu->area = SCREEN_REGION;
     menu->iter = iter;
     menu->skin = skin;
     if (menu->row_count && !menu->view_rows) menu->view_count = menu->row_count;

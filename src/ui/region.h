@@ -12,6 +12,9 @@ struct region {
     int width, height;
 };
 
+// The whole screen of the active terminal, whatever its size.
+inline constexpr region SCREEN_REGION = {0, 0, 0, 0};
+
 // Blanks the region. With a size of zero or less, everything from the top-left cell to
 // the terminal's right and bottom edges is blanked.
 void region_erase(const region *loc);
