@@ -63,3 +63,11 @@ void init_file_paths(const char *path)
             *d.path = string_make(format("%s%s", CARNVEL_DIR, d.leaf));
     }
 }
+
+file_handle *user_file_open(const char *leaf, int mode, int kind)
+{
+    if (!CARNVEL_DIR_USER) return nullptr;
+    char path[1024];
+    if (path_build(path, sizeof path, CARNVEL_DIR_USER, leaf) >= sizeof path) return nullptr;
+    return file_open(path, mode, kind);
+}

@@ -26,3 +26,9 @@ extern char *CARNVEL_DIR_SAVE;       // savefiles
 void init_file_paths(const char *path);
 // Releases all seventeen paths and sets them back to null.
 void free_file_paths();
+
+struct file_handle;
+
+// Opens a file of the user directory, as file_open does; null when there is no user
+// directory, the path would be cut (it would name another file) or the file will not open.
+file_handle *user_file_open(const char *leaf, int mode, int kind);

@@ -41,12 +41,8 @@ static void pricing_log_failed(const char *text)
 // The log opened for appending; null when it cannot be (or there is no user directory).
 static file_handle *pricing_log_open()
 {
-    if (!CARNVEL_DIR_USER) return nullptr;
-    char path[1024];
-    // A cut path would name another file.
-    bool whole = path_build(path, sizeof path, CARNVEL_DIR_USER, "pricing.log") < sizeof path;
-    file_handle *f = whole ? file_open(path, MODE_APPEND, FTYPE_TEXT) : nullptr;
-    if (!f) pricing_log_failed("Error - can't open pricing.log for writing.");
+    file_handle *f = user_file_open("pricing.log", MODE_APPEND, FTYPE_TEXT);
+    if (!f && CARNVEL_DIR_USER) pricing_log_failed("Error - can't open pricing.log for writing.");
     return f;
 }
 
@@ -112,8 +108,7 @@ static wide wearable_value(const object_type *o)
     if (p < 0) value = -value;
 
     // Missiles and torches come by the dozen.
-    if ((o->tval >= TV_SHOT && o->tval <= TV_BOLT) || (o->tval == TV_LIGHT && o->sval == 0))
-        value = std::max<wide>(value / 20, 1);
+    if (tval_is_ammo(o->tval) || (o->tval == TV_LIGHT && o->sval == 0)) value = std::max<wide>(value / 20, 1);
 
     if (log) {
         written = file_putf(log, "a is %d and b is %d\n", 2, 1) && written;

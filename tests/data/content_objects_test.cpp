@@ -14,6 +14,7 @@
 #include "data/limits.h"
 #include "objects/obj_flags.h"
 #include "objects/object_info.h"
+#include "objects/randart_local.h"
 #include "objects/tval.h"
 #include "support/content.h"
 
@@ -122,24 +123,6 @@ const named_kind code_kinds[] = {
     {TV_AMULET, 8, "great amulet"},
 };
 
-// The base items random artifacts are built on: each must exist and be generated.
-const std::pair<int, std::vector<int>> randart_bases[] = {
-    {TV_BOW, {2, 12, 13, 23, 24}},
-    {TV_DIGGER, {1, 4}},
-    {TV_HAFTED, {2, 3, 4, 6, 8, 10, 12, 13, 15, 20}},
-    {TV_POLEARM, {2, 4, 5, 8, 10, 11, 13, 15, 17, 20, 22, 25, 28, 30}},
-    {TV_SWORD, {4, 5, 7, 10, 12, 15, 16, 17, 18, 20, 21, 28, 30}},
-    {TV_BOOTS, {2, 3, 6}},
-    {TV_GLOVES, {1, 2, 3, 4, 5}},
-    {TV_HELM, {2, 3, 5, 6}},
-    {TV_CROWN, {10, 11, 12}},
-    {TV_SHIELD, {2, 3, 4, 5, 10}},
-    {TV_CLOAK, {1, 2, 3, 4}},
-    {TV_SOFT_ARMOR, {2, 4, 6, 7, 11}},
-    {TV_HARD_ARMOR, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
-    {TV_DRAGON_ARMOR, {1, 2, 3, 4, 5, 6, 10, 12, 14, 16, 18, 20, 30}},
-};
-
 // ----------------------------------------------------------------- kinds
 
 problems kinds_named_and_unique()
@@ -177,14 +160,15 @@ problems kinds_the_code_names()
     for (int tval : {int(TV_BOOK), int(TV_PRAYER_BOOK)})
         for (int sval = 0; sval <= 8; sval++)
             if (!find_kind(tval, sval)) out.push_back("no book " + pair_text(tval, sval));
-    for (const auto &[tval, svals] : randart_bases)
-        for (int sval : svals) {
-            int k = find_kind(tval, sval);
-            if (!k)
-                out.push_back("no random-artifact base " + pair_text(tval, sval));
-            else if (!k_info[k].alloc_prob)
-                out.push_back(at_kind(k) + ": a random-artifact base needs an allocation");
-        }
+    // The base items random artifacts are built on: each must exist and be generated.
+    int tval, sval;
+    for (int i = 0; randart_base_item_at(i, &tval, &sval); i++) {
+        int k = find_kind(tval, sval);
+        if (!k)
+            out.push_back("no random-artifact base " + pair_text(tval, sval));
+        else if (!k_info[k].alloc_prob)
+            out.push_back(at_kind(k) + ": a random-artifact base needs an allocation");
+    }
     return out;
 }
 

@@ -19,7 +19,7 @@
 #include "objects/inscription.h"
 #include "objects/knowledge.h"
 #include "objects/obj_make.h"
-#include "objects/object.h"
+#include "objects/randart.h"
 #include "objects/object_info.h"
 #include "objects/pack.h"
 #include "objects/squelch.h"
@@ -70,6 +70,7 @@ void reset_shared_globals()
     stores_free();
     free_obj_power();
     pricing_log_reset();
+    seed_randart = 0;
     // The info arrays belong to whichever test loaded them; forget them.
     z_info = nullptr;
     f_info = nullptr;
