@@ -115,6 +115,32 @@ static errr pref_tval_attr(char *fields)
     return 0;
 }
 
+// The kind a squelch line means: the index it gives when that kind has the class and
+// subclass, else the first kind that has them; -1 for none.
+static int pref_squelch_kind(long hint, long tval, long sval)
+{
+    if (!k_info || !z_info) return -1;
+    auto matches = [tval, sval](const object_kind &k) { return k.tval == tval && k.sval == sval; };
+    if (in_range(hint, 0, z_info->k_max - 1) && matches(k_info[hint])) return static_cast<int>(hint);
+    for (int k = 1; k < z_info->k_max; ++k)
+        if (matches(k_info[k])) return k;
+    return -1;
+}
+
+static errr pref_squelch(char *fields)
+{
+    char *zz[4];
+    const int num = tokenize(fields, 4, zz);
+    if (num == 4) {
+        const int k = pref_squelch_kind(pref_number(zz[0]), pref_number(zz[1]), pref_number(zz[2]));
+        if (k < 0) return 1;
+        k_info[k].squelch = static_cast<byte>(pref_number(zz[3]));
+        return 0;
+    }
+    // The quality levels come with the squelch settings of the object classes.
+    return 1;
+}
+
 static errr pref_macro(const char *text)
 {
     char pattern[PREF_LINE_SIZE];
@@ -241,6 +267,7 @@ errr process_pref_file_command(char *buf)
     case 'K': return pref_kind_display(fields);
     case 'S': return pref_misc_display(fields);
     case 'E': return pref_tval_attr(fields);
+    case 'Q': return pref_squelch(fields);
     case 'A': text_to_ascii(macro_buffer, sizeof macro_buffer, fields); return 0;
     case 'P': return pref_macro(fields);
     case 'C': return pref_keymap(fields);
