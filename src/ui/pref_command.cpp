@@ -12,6 +12,7 @@
 #include "data/options.h"
 #include "objects/obj_lookup.h"
 #include "objects/object_info.h"
+#include "objects/squelch.h"
 #include "player/player.h"
 #include "ui/color_names.h"
 #include "ui/key_text.h"
@@ -137,8 +138,13 @@ static errr pref_squelch(char *fields)
         k_info[k].squelch = static_cast<byte>(pref_number(zz[3]));
         return 0;
     }
-    // The quality levels come with the squelch settings of the object classes.
-    return 1;
+    if (num != 2) return 1;
+    // The quality menu names the level it shows, so a level past the last is refused.
+    const long type = pref_number(zz[0]);
+    const long level = pref_number(zz[1]);
+    if (!in_range(type, 0, SQUELCH_TYPES - 1) || !in_range(level, 0, SQUELCH_LEVELS - 1)) return 1;
+    squelch_level[type] = static_cast<byte>(level);
+    return 0;
 }
 
 static errr pref_macro(const char *text)

@@ -13,6 +13,7 @@
 #include "game/game_state.h"
 #include "objects/obj_lookup.h"
 #include "objects/object_info.h"
+#include "objects/squelch.h"
 #include "player/player.h"
 #include "support/content.h"
 #include "support/temp_dir.h"
@@ -145,7 +146,12 @@ TEST_F(PrefFile, Commands)
         {"T:Up\\:arrow:48", 0,
          [] { return max_macrotrigger == 1 && streq(macro_trigger_name[0], "Up:arrow"); }},
         {"T:alone", 0, nullptr},
-        {"Q:1:2", 1, nullptr},
+        {"Q:4:1", 0, [] { return squelch_level[4] == 1; }},
+        {"Q:5:5", 0, [] { return squelch_level[5] == 5; }},
+        {"Q:5:6", 1, nullptr},
+        {"Q:6:1", 1, nullptr},
+        {"Q:-1:1", 1, nullptr},
+        {"Q:1:2:3", 1, nullptr},
         {"?", 1, nullptr},
         {"Z:1", 1, nullptr},
     };
