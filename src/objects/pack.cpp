@@ -26,6 +26,20 @@ char index_to_label(int slot)
     return static_cast<char>(slot < INVEN_WIELD ? 'a' + slot : 'a' + (slot - INVEN_WIELD));
 }
 
+int label_to_inven(int c)
+{
+    const int slot = c >= 'a' && c <= 'z' ? c - 'a' : -1;
+    if (slot < 0 || slot > INVEN_PACK || !inventory[slot].k_idx) return -1;
+    return slot;
+}
+
+int label_to_equip(int c)
+{
+    const int slot = c >= 'a' && c <= 'z' ? INVEN_WIELD + c - 'a' : -1;
+    if (slot < INVEN_WIELD || slot >= INVEN_TOTAL || !inventory[slot].k_idx) return -1;
+    return slot;
+}
+
 // Whether the object in the slot is beyond what the player's strength holds steady.
 static bool slot_too_heavy(int slot)
 {

@@ -36,5 +36,9 @@ bool item_tester_okay(const object_type *o);
 char index_to_label(int slot);
 // How the slot is used: "Wielding", "On left hand", "In pack"...
 const char *mention_use(int slot);
+// The pack slot 0-23 holding an object for a lower-case letter, else -1.
+int label_to_inven(int c);
+// The equipment slot 24-35 holding an object for a lower-case letter, else -1.
+int label_to_equip(int c);
 // The same as a phrase after "you are": "attacking monsters with", "carrying in your pack"...
 const char *describe_use(int slot);

@@ -10,6 +10,7 @@
 #include "core/strings.h"
 #include "data/limits.h"
 #include "data/options.h"
+#include "objects/inscription.h"
 #include "objects/obj_lookup.h"
 #include "objects/object_info.h"
 #include "objects/squelch.h"
@@ -147,6 +148,17 @@ static errr pref_squelch(char *fields)
     return 0;
 }
 
+static errr pref_autoinscription(char *fields)
+{
+    char *zz[2];
+    if (tokenize(fields, 2, zz) != 2) return 1;
+    // A file from another set of data files may name kinds this one does not have.
+    const long k = pref_number(zz[0]);
+    if (!z_info || !in_range(k, 1, z_info->k_max - 1)) return 1;
+    add_autoinscription(static_cast<int>(k), zz[1]);
+    return 0;
+}
+
 static errr pref_macro(const char *text)
 {
     char pattern[PREF_LINE_SIZE];
@@ -274,6 +286,7 @@ errr process_pref_file_command(char *buf)
     case 'S': return pref_misc_display(fields);
     case 'E': return pref_tval_attr(fields);
     case 'Q': return pref_squelch(fields);
+    case 'B': return pref_autoinscription(fields);
     case 'A': text_to_ascii(macro_buffer, sizeof macro_buffer, fields); return 0;
     case 'P': return pref_macro(fields);
     case 'C': return pref_keymap(fields);

@@ -32,7 +32,8 @@ void pref_footer(file_handle *f, const char *title);
 extern bool (*pref_file_move)(const char *from, const char *to);
 
 // The writers.
-void option_dump(file_handle *f);
+void option_dump(file_handle *f); // with the auto-inscriptions
+void autoinsc_dump(file_handle *f);
 void squelch_dump(file_handle *f);
 void macro_dump(file_handle *f);
 void keymap_dump(file_handle *f);

@@ -3,9 +3,11 @@
 #include "core/file.h"
 #include "core/formatter.h"
 #include "core/front_end.h"
+#include "core/quark.h"
 #include "data/limits.h"
 #include "data/options.h"
 #include "data/option_numbers.h"
+#include "objects/inscription.h"
 #include "objects/object_info.h"
 #include "player/player.h"
 #include "ui/color_names.h"
@@ -47,6 +49,22 @@ static void option_window_dump(file_handle *f)
     }
 }
 
+void autoinsc_dump(file_handle *f)
+{
+    if (!inscriptions) return;
+    file_put(f, "# Autoinscription settings\n");
+    file_put(f, "# B:item kind:inscription\n\n");
+    for (int i = 0; i < inscriptions_count; ++i) {
+        const autoinscription_type &row = inscriptions[i];
+        const object_kind *kind = k_info && row.k_idx < z_info->k_max ? &k_info[row.k_idx] : nullptr;
+        file_putf(f, "# Autoinscription for %s\n", kind ? k_name + kind->name : "");
+        file_putf(f, "B:%d:", row.k_idx);
+        file_put(f, quark_str(row.inscription));
+        file_put(f, "\n\n");
+    }
+    file_put(f, "\n");
+}
+
 void option_dump(file_handle *f)
 {
     for (int opt = 0; opt < OPT_DUMPED; ++opt) {
@@ -56,6 +74,7 @@ void option_dump(file_handle *f)
         file_putf(f, "%c:%s\n\n", op_ptr->opt[opt] ? 'Y' : 'X', name);
     }
     option_window_dump(f);
+    autoinsc_dump(f);
 }
 
 void squelch_dump(file_handle *f)

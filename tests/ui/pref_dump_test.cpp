@@ -5,6 +5,8 @@
 #include "core/front_end.h"
 #include "data/limits.h"
 #include "data/options.h"
+#include "core/quark.h"
+#include "objects/inscription.h"
 #include "objects/object_info.h"
 #include "player/player.h"
 #include "support/content.h"
@@ -187,6 +189,33 @@ TEST_F(PrefDump, ObjectGlyphsReadBack)
         EXPECT_EQ(k_info[k].x_attr, 1 + k % 15) << k;
         EXPECT_EQ(k_info[k].x_char, 33 + k % 90) << k;
     }
+}
+
+TEST_F(PrefDump, AutoInscriptionsReadBackWithTheOptions)
+{
+    const content_load loaded = load_content({"object"});
+    ASSERT_TRUE(loaded) << loaded.where;
+    quarks_init();
+    autoinscribe_init();
+    ASSERT_TRUE(add_autoinscription(2, "@q1"));
+    ASSERT_TRUE(add_autoinscription(5, "!k:%s"));
+    const std::string path = dir.file("a.prf");
+    ASSERT_TRUE(prefs_save(path.c_str(), option_dump, PREF_TITLE_OPTIONS));
+    EXPECT_EQ(occurrences(text_of("a.prf"), "\nB:5:!k:%s\n"), 1);
+
+    autoinscribe_init();
+    EXPECT_EQ(process_pref_file_aux(path.c_str()), 0);
+    ASSERT_EQ(inscriptions_count, 2);
+    EXPECT_STREQ(get_autoinscription(2), "@q1");
+    EXPECT_STREQ(get_autoinscription(5), "!k:%s");
+
+    // No line may store a kind the data files do not have.
+    char none[] = "B:0:x";
+    char beyond[32];
+    std::snprintf(beyond, sizeof beyond, "B:%d:x", z_info->k_max);
+    EXPECT_EQ(process_pref_file_command(none), 1);
+    EXPECT_EQ(process_pref_file_command(beyond), 1);
+    EXPECT_EQ(inscriptions_count, 2);
 }
 
 } // namespace

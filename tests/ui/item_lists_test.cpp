@@ -1,0 +1,82 @@
+// The lists of objects: the visible floor objects, and the pack in a subwindow.
+#include "ui/item_lists.h"
+
+#include "core/term.h"
+#include "objects/object.h"
+#include "objects/pack.h"
+#include "objects/tval.h"
+#include "support/object_world.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class ItemLists : public ObjectWorld {};
+
+TEST_F(ItemLists, VisibleListBeyondItsEntriesCountsTheRest)
+{
+    // 300 kinds of junk, one object of each, none stacking with another.
+    constexpr int EXTRA = 300;
+    for (int i = 0; i < EXTRA; ++i) {
+        object_kind k{};
+        k.tval = TV_JUNK;
+        k.sval = static_cast<byte>(i % 250);
+        k.name = add_name(("Junk " + std::to_string(i)).c_str());
+        k.aware = 1;
+        k.x_attr = 1;
+        k.x_char = '~';
+        kinds.push_back(k);
+    }
+    k_info = kinds.data();
+    k_name = a_name = e_name = names.data();
+    limits.k_max = static_cast<u16b>(kinds.size());
+    objects.assign(400, object_type{});
+    limits.o_max = 400;
+    o_list = objects.data();
+    wipe_o_list();
+
+    for (int i = 0; i < EXTRA; ++i) {
+        const int grid = i / 23;
+        const int idx = place(K_COUNT + i, 1 + grid / 9, 1 + grid % 9);
+        ASSERT_GT(idx, 0) << i;
+        o_list[idx].marked = 1;
+    }
+
+    test_term window({.width = 80, .height = 24, .slot = 1, .activate = false});
+    Term_activate(window.get());
+    display_itemlist();
+    EXPECT_EQ(rtrim(window.wanted_row_text(0)), "You can see 256 items:");
+    EXPECT_EQ(window.wanted_row_text(1).substr(0, 2), "~ ");
+    EXPECT_EQ(rtrim(window.wanted_row_text(23)), "  ...and 278 others.");
+    tt->activate();
+}
+
+TEST_F(ItemLists, NothingVisibleOnTheMainScreen)
+{
+    Term_clear();
+    display_itemlist();
+    EXPECT_EQ(rtrim(tt->wanted_row_text(0)),
+              std::string(13, ' ') + "You see no items.  (Press any key to continue.)");
+}
+
+TEST_F(ItemLists, PackSubwindow)
+{
+    inventory[0] = make(K_DAGGER);
+    inventory[1] = make(K_POTION);
+    inventory[1].number = 3;
+    item_tester_tval = TV_POTION;
+    test_term window({.width = 80, .height = 24, .slot = 1, .activate = false});
+    Term_activate(window.get());
+    Term_clear();
+    Term_putstr(0, 5, -1, 1, "stale");
+    display_inven();
+    EXPECT_EQ(window.wanted_row_text(0).substr(0, 3), "   ") << "the tester refuses the dagger its letter";
+    EXPECT_EQ(window.wanted_row_text(1).substr(0, 3), "b) ");
+    EXPECT_EQ(window.wanted_row_text(1).substr(71, 8), "  1.2 lb");
+    EXPECT_EQ(rtrim(window.wanted_row_text(5)), "");
+    tt->activate();
+}
+
+} // namespace
