@@ -71,7 +71,7 @@ void do_cmd_knowledge_objects(void *, const char *label)
     menu.flags = MENU_NO_TAGS;
     menu.row_count = static_cast<int>(kinds.size());
     known_kinds = &kinds;
-    const region area = {0, 0, 0, 0};
+    const region area = SCREEN_REGION;
     menu_init(&menu, MENU_SKIN_SCROLL, &known_kind_iter, &area);
 
     screen_save();

@@ -227,7 +227,7 @@ void do_cmd_options_item(void *, const char *title)
     menu_type menu{};
     menu.title = title;
     menu.row_count = OPTIONS_ITEM_ROWS;
-    const region area = {0, 0, 0, 0};
+    const region area = SCREEN_REGION;
     menu_init(&menu, MENU_SKIN_SCROLL, &options_item_iter, &area);
 
     screen_save();
