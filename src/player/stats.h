@@ -14,3 +14,10 @@ s16b modify_stat_value(int value, int amount);
 // The row of a statistic table for a value, 0-37: v - 3 up to 18, then one row per ten
 // points, 37 from 18/220. A value below 3 (a wiped or damaged statistic) gives row 0.
 int stat_index(int value);
+
+// Lowers a statistic one step of modify_stat_value, and with permanent its maximum too
+// (the maximum follows the current value when they were equal). True when anything changed.
+bool dec_stat(int stat, bool permanent);
+// A drain with its message: a sustained statistic resists one that is not permanent. False
+// when nothing could be lowered.
+bool do_dec_stat(int stat, bool permanent);

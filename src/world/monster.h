@@ -1,8 +1,9 @@
-// The live monsters of a level: one record each in mon_list, addressed by index.
+// The live monsters of the level: the monster record, the monster list and placement.
 #pragma once
 
 #include "core/types.h"
 
+// One live monster (a record of mon_list).
 struct monster_type {
     s16b race_idx; // index into r_info; 0 marks a free slot
     byte grid_y;   // the monster's grid, which also stands for its carried objects
@@ -25,4 +26,38 @@ struct monster_type {
 // The level's monsters: z_info->m_max records, allocated at start-up; index 0 is never
 // used. Records below mon_max may be in use.
 extern monster_type *mon_list;
+// One past the highest slot handed out since the list was wiped; 1 when empty.
 extern s16b mon_max;
+// Live monsters.
+extern s16b mon_cnt;
+
+// Allocates the monster list (z_info->m_max zeroed records); once at start-up.
+void mon_list_init();
+// Releases it.
+void mon_list_free();
+
+// Removes every monster of the level and resets the counters.
+void wipe_mon_list();
+// Removes live monster i.
+void delete_monster_idx(int i);
+// Removes the monster on the grid, if any; a grid outside the level, without a monster or
+// with the player is left alone.
+void delete_monster(int y, int x);
+
+// Puts one monster of the race on the grid, asleep when asked (and the race sleeps at
+// all). With groups its friends and escorts would follow; those are not generated yet.
+// False when it cannot be placed.
+bool place_monster_aux(int y, int x, int race_idx, bool asleep, bool groups);
+// A race for the depth (get_mon_num) placed on the grid; false when none is placed.
+bool place_monster(int y, int x, int depth, bool asleep, bool groups);
+// A monster for the depth on a random empty floor grid farther than dis from the player
+// (up to 9999 draws); false when every draw failed.
+bool alloc_monster(int dis, bool asleep, int depth);
+// One awake monster of the summon kind (0: any race) near the grid, its race drawn at
+// level (level + depth) / 2 + 5; false when no grid or race was found.
+bool summon_specific(int y1, int x1, int level, int type);
+
+// Exchanges the occupants (a monster, the player or nobody) of two grids.
+void monster_swap(int y1, int x1, int y2, int x2);
+// Puts the player on the grid when no monster stands there; false otherwise.
+bool player_place(int y, int x);

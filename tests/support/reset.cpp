@@ -46,6 +46,9 @@
 #include "game/game_state.h"
 #include "save/save_buffer.h"
 #include "save/savefile.h"
+#include "world/generate.h"
+#include "world/mon_alloc.h"
+#include "world/monster.h"
 #include "support/fatal_hooks.h"
 
 void reset_shared_globals()
@@ -142,5 +145,14 @@ void reset_shared_globals()
         c = 0;
     macro_buffer[0] = '\0';
     message_line_reset();
+    // The level and its generation.
+    mon_list_free();
+    free_race_alloc();
+    get_mon_num_hook = nullptr;
+    turn = 0;
+    old_turn = 0;
+    feeling = 0;
+    dun = nullptr;
+    gen_stats_reset();
     install_test_fatal_hooks();
 }

@@ -1,0 +1,9 @@
+// Damage to the player.
+#pragma once
+
+// The player loses dam hit points; kb_str names the cause should it kill. A dead player
+// takes nothing more.
+void take_hit(int dam, const char *kb_str);
+// Fire and acid damage, lessened while the matching timed resistance runs.
+void fire_dam(int dam, const char *kb_str);
+void acid_dam(int dam, const char *kb_str);

@@ -1,0 +1,214 @@
+// Rooms: the rectangle primitives, the scatterers and the room builders.
+#include "world/gen_room.h"
+
+#include "core/rand.h"
+#include "player/player.h"
+#include "world/generate.h"
+#include "world/grid.h"
+#include "world/monster.h"
+#include "world/trap.h"
+
+// Where each room type lies on the blocks around the chosen one, and its shallowest depth.
+const room_type_info room[ROOM_TYPE_MAX] = {
+    // dy1 dy2 dx1 dx2 level
+    {0, 0, 0, 0, 0},   // none
+    {0, 0, -1, 1, 1},  // simple room
+    {0, 0, -1, 1, 1},  // overlapping rooms
+    {0, 0, -1, 1, 3},  // cross room
+    {0, 0, -1, 1, 3},  // large room with an inner room
+    {0, 0, -1, 1, 5},  // monster nest
+    {0, 0, -1, 1, 5},  // monster pit
+    {0, 1, -1, 1, 5},  // lesser vault
+    {-1, 2, -2, 3, 10}, // greater vault
+};
+
+bool room_build(int by0, int bx0, int type)
+{
+    if (type < 1 || type >= ROOM_TYPE_MAX) return false;
+    if (p_ptr->depth < room[type].level) return false;
+    bool nest_or_pit = type == 5 || type == 6;
+    if (nest_or_pit && dun->pit_or_nest_built) return false;
+
+    int by1 = by0 + room[type].dy1;
+    int by2 = by0 + room[type].dy2;
+    int bx1 = bx0 + room[type].dx1;
+    int bx2 = bx0 + room[type].dx2;
+    if (by1 < 0 || by2 >= dun->block_rows || bx1 < 0 || bx2 >= dun->block_cols) return false;
+    for (int by = by1; by <= by2; by++) {
+        for (int bx = bx1; bx <= bx2; bx++) {
+            if (dun->block_used[by][bx]) return false;
+        }
+    }
+
+    int yval = ((by1 + by2 + 1) * ROOM_BLOCK_SIZE) / 2;
+    int xval = ((bx1 + bx2 + 1) * ROOM_BLOCK_SIZE) / 2;
+    switch (type) {
+    case 1: build_type1(yval, xval); break;
+    default: return false;
+    }
+
+    if (dun->centre_count < CENTRE_MAX) {
+        dun->centres[dun->centre_count].y = static_cast<byte>(yval);
+        dun->centres[dun->centre_count].x = static_cast<byte>(xval);
+        dun->centre_count++;
+    }
+    for (int by = by1; by <= by2; by++) {
+        for (int bx = bx1; bx <= bx2; bx++) dun->block_used[by][bx] = true;
+    }
+    if (nest_or_pit) dun->pit_or_nest_built = true;
+    return true;
+}
+
+void generate_room(int y1, int x1, int y2, int x2, bool light)
+{
+    byte mark = light ? (INFO_ROOM | INFO_GLOW) : INFO_ROOM;
+    for (int y = y1; y <= y2; y++) {
+        for (int x = x1; x <= x2; x++) cave_info[y][x] |= mark;
+    }
+}
+
+void generate_fill(int y1, int x1, int y2, int x2, int feat)
+{
+    for (int y = y1; y <= y2; y++) {
+        for (int x = x1; x <= x2; x++) cave_set_feat(y, x, feat);
+    }
+}
+
+void generate_draw(int y1, int x1, int y2, int x2, int feat)
+{
+    for (int y = y1; y <= y2; y++) {
+        cave_set_feat(y, x1, feat);
+        cave_set_feat(y, x2, feat);
+    }
+    for (int x = x1; x <= x2; x++) {
+        cave_set_feat(y1, x, feat);
+        cave_set_feat(y2, x, feat);
+    }
+}
+
+void generate_plus(int y1, int x1, int y2, int x2, int feat)
+{
+    int y0 = (y1 + y2) / 2;
+    int x0 = (x1 + x2) / 2;
+    for (int y = y1; y <= y2; y++) cave_set_feat(y, x0, feat);
+    for (int x = x1; x <= x2; x++) cave_set_feat(y0, x, feat);
+}
+
+void generate_open(int y1, int x1, int y2, int x2, int feat)
+{
+    int y0 = (y1 + y2) / 2;
+    int x0 = (x1 + x2) / 2;
+    cave_set_feat(y1, x0, feat);
+    cave_set_feat(y0, x1, feat);
+    cave_set_feat(y2, x0, feat);
+    cave_set_feat(y0, x2, feat);
+}
+
+void generate_hole(int y1, int x1, int y2, int x2, int feat)
+{
+    int y0 = (y1 + y2) / 2;
+    int x0 = (x1 + x2) / 2;
+    switch (Rand_div(4)) {
+    case 0: cave_set_feat(y1, x0, feat); break;
+    case 1: cave_set_feat(y0, x1, feat); break;
+    case 2: cave_set_feat(y2, x0, feat); break;
+    case 3: cave_set_feat(y0, x2, feat); break;
+    }
+}
+
+// A grid around (y, x), offsets drawn by the two spans, redrawn until it lies in the level.
+static void vault_scatter_grid(int y, int x, int yspan, int xspan, int *ty, int *tx)
+{
+    do {
+        *ty = y + static_cast<int>(Rand_div(2 * yspan + 1)) - yspan;
+        *tx = x + static_cast<int>(Rand_div(2 * xspan + 1)) - xspan;
+    } while (!in_bounds(*ty, *tx));
+}
+
+void vault_objects(int y, int x, int level, int num)
+{
+    for (; num > 0; num--) {
+        for (int i = 0; i < 11; i++) {
+            int ty;
+            int tx;
+            do {
+                ty = y + static_cast<int>(Rand_div(5)) - 2;
+                tx = x + static_cast<int>(Rand_div(7)) - 3;
+            } while (!in_bounds(ty, tx));
+            if (cave_feat[ty][tx] != FEAT_FLOOR || cave_o_idx[ty][tx]) continue;
+            if (Rand_div(100) < 75) {
+                place_object(ty, tx, level, false, false);
+            } else {
+                place_gold(ty, tx, level);
+            }
+            break;
+        }
+    }
+}
+
+void vault_trap_aux(int y, int x, int yd, int xd)
+{
+    for (int count = 0; count < 6; count++) {
+        int ty;
+        int tx;
+        vault_scatter_grid(y, x, yd, xd, &ty, &tx);
+        if (!cave_empty_floor(ty, tx)) continue;
+        place_trap(ty, tx);
+        break;
+    }
+}
+
+void vault_traps(int y, int x, int yd, int xd, int num)
+{
+    for (int i = 0; i < num; i++) vault_trap_aux(y, x, yd, xd);
+}
+
+void vault_monsters(int y1, int x1, int level, int num)
+{
+    for (int k = 0; k < num; k++) {
+        for (int i = 0; i < 9; i++) {
+            int y;
+            int x;
+            scatter(&y, &x, y1, x1, 1);
+            if ((cave_info[y][x] & INFO_WALL) || cave_m_idx[y][x]) continue;
+            place_monster(y, x, level, true, true);
+            break;
+        }
+    }
+}
+
+// Rooms of types 1 to 4 are lit near the surface: always at depth 1, never from 26 on.
+static bool room_lit()
+{
+    return p_ptr->depth <= static_cast<int>(Rand_div(25)) + 1;
+}
+
+void build_type1(int yval, int xval)
+{
+    bool light = room_lit();
+    int y1 = yval - 1 - static_cast<int>(Rand_div(4));
+    int x1 = xval - 1 - static_cast<int>(Rand_div(11));
+    int y2 = yval + 1 + static_cast<int>(Rand_div(3));
+    int x2 = xval + 1 + static_cast<int>(Rand_div(11));
+
+    generate_room(y1 - 1, x1 - 1, y2 + 1, x2 + 1, light);
+    generate_draw(y1 - 1, x1 - 1, y2 + 1, x2 + 1, FEAT_GRANITE_OUTER);
+    generate_fill(y1, x1, y2, x2, FEAT_FLOOR);
+
+    if (Rand_div(20) == 0) {
+        // Pillars on every other grid.
+        for (int y = y1; y <= y2; y += 2) {
+            for (int x = x1; x <= x2; x += 2) cave_set_feat(y, x, FEAT_GRANITE_INNER);
+        }
+    } else if (Rand_div(50) == 0) {
+        // A ragged edge.
+        for (int y = y1 + 2; y <= y2 - 2; y += 2) {
+            cave_set_feat(y, x1, FEAT_GRANITE_INNER);
+            cave_set_feat(y, x2, FEAT_GRANITE_INNER);
+        }
+        for (int x = x1 + 2; x <= x2 - 2; x += 2) {
+            cave_set_feat(y1, x, FEAT_GRANITE_INNER);
+            cave_set_feat(y2, x, FEAT_GRANITE_INNER);
+        }
+    }
+}

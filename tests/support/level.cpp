@@ -1,0 +1,31 @@
+// A game ready for level generation.
+#include "support/level.h"
+
+#include "data/limits.h"
+#include "data/quests.h"
+#include "game/disturb.h"
+#include "player/player.h"
+#include "world/mon_alloc.h"
+#include "world/monster.h"
+#include "world/monster_race.h"
+
+content_load level_setup(int depth)
+{
+    content_load loaded = load_content({"terrain", "object", "artifact", "monster"});
+    if (!loaded) return loaded;
+    // What a new character starts with: every race may live, a unique once.
+    for (int i = 1; i < z_info->r_max; i++) {
+        monster_race *race = &r_info[i];
+        race->cur_num = 0;
+        race->max_num = (race->flags0 & RF0_UNIQUE) ? 1 : 100;
+    }
+    r_info[z_info->r_max - 1].max_num = 0;
+    init_race_alloc();
+    mon_list_init();
+    // A new character's quests.
+    q_list[0].level = 99;
+    q_list[1].level = 100;
+    p_ptr->depth = static_cast<s16b>(depth);
+    p_ptr->max_depth = static_cast<s16b>(depth);
+    return loaded;
+}
