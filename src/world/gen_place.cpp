@@ -11,7 +11,6 @@
 #include "objects/object_info.h"
 #include "objects/object_list_scaffold.h"
 #include "player/player.h"
-#include "world/generate_local.h"
 #include "world/grid.h"
 #include "world/monster.h"
 #include "world/trap.h"

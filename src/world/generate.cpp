@@ -24,7 +24,6 @@
 #include "ui/message_line.h"
 #include "world/gen_room.h"
 #include "world/gen_tunnel.h"
-#include "world/generate_local.h"
 #include "world/grid.h"
 #include "world/monster.h"
 #include "world/monster_race.h"
@@ -102,6 +101,7 @@ void clear_cave()
     }
     good_item_flag = false;
     rating = 0;
+    gen_restart_reason = nullptr;
 }
 
 bool generate_cave()
@@ -110,7 +110,6 @@ bool generate_cave()
     character_dungeon = false;
     for (int pass = 0;; pass++) {
         if (pass == GEN_PASSES_MAX) quit("Level generation failed: no level could be made.");
-        gen_restart_reason = nullptr;
         clear_cave();
         cave_gen();
 
@@ -234,7 +233,8 @@ void cave_gen()
 {
     int depth = p_ptr->depth;
     for (int y = 0; y < DUNGEON_HGT; y++) {
-        for (int x = 0; x < DUNGEON_WID; x++) cave_set_feat(y, x, FEAT_GRANITE_FILL);
+        for (int x = 0; x < DUNGEON_WID; x++)
+            cave_set_feat(y, x, FEAT_GRANITE_FILL);
     }
 
     bool destroyed = depth > 10 && Rand_div(30) == 0 && !is_quest(depth);
@@ -254,8 +254,10 @@ void cave_gen()
     cave_gen_border();
     cave_gen_tunnels();
 
-    for (int i = 0; i < 3; i++) build_streamer(FEAT_MAGMA, 90);
-    for (int i = 0; i < 2; i++) build_streamer(FEAT_QUARTZ, 40);
+    for (int i = 0; i < 3; i++)
+        build_streamer(FEAT_MAGMA, 90);
+    for (int i = 0; i < 2; i++)
+        build_streamer(FEAT_QUARTZ, 40);
     if (destroyed) destroy_level();
     dun = nullptr;
 
@@ -272,7 +274,8 @@ void cave_gen()
     if (gen_abandoned()) return;
 
     int monsters = static_cast<int>(Rand_div(8)) + 15 + k;
-    for (int i = 0; i < monsters; i++) alloc_monster(0, true, depth);
+    for (int i = 0; i < monsters; i++)
+        alloc_monster(0, true, depth);
     if (is_quest(depth)) cave_gen_quest_monsters(depth);
 
     alloc_object(ALLOC_WHERE_ROOM, ALLOC_WHAT_OBJECT, Rand_normal(7, 3), depth);

@@ -14,7 +14,7 @@ extern s32b old_turn;
 // which a random search finds no grid, are made again. False, with nothing done, for the
 // town, which is not generated yet.
 bool generate_cave();
-// Wipes the level: objects, monsters, every grid, the rating.
+// Wipes the level: objects, monsters, every grid, the rating; a new level begins.
 void clear_cave();
 // Builds a dungeon level into the cleared grid.
 void cave_gen();
@@ -119,11 +119,19 @@ enum : int {
     GEN_SEARCH_MAX
 };
 struct gen_statistics {
-    long levels;                      // levels finished
-    long restarts;                    // passes thrown away
-    long tunnels;                     // tunnels dug
-    long tunnels_at_cap;              // tunnels that gave up after 2001 steps
-    long max_draws[GEN_SEARCH_MAX];   // the most draws one search took
+    long levels;                    // levels finished
+    long restarts;                  // passes thrown away
+    long tunnels;                   // tunnels dug
+    long tunnels_at_cap;            // tunnels that gave up after 2001 steps
+    long max_draws[GEN_SEARCH_MAX]; // the most draws one search took
 };
 extern gen_statistics gen_stats;
 void gen_stats_reset();
+
+// Records how many draws one random search of the kind (GEN_SEARCH_*) took.
+void gen_note_draws(int search, long draws);
+// Gives up the level being built, for the reason: the driver makes it again, naming the
+// reason under the option cheat_room.
+void gen_abandon(const char *reason);
+// True once the level being built was given up.
+bool gen_abandoned();

@@ -7,6 +7,8 @@
 #include "player/player.h"
 #include "world/mon_alloc.h"
 #include "world/monster.h"
+#include "world/generate.h"
+#include "world/grid.h"
 #include "world/monster_race.h"
 
 content_load level_setup(int depth)
@@ -28,4 +30,23 @@ content_load level_setup(int depth)
     p_ptr->depth = static_cast<s16b>(depth);
     p_ptr->max_depth = static_cast<s16b>(depth);
     return loaded;
+}
+
+void level_fill(int feat)
+{
+    clear_cave();
+    for (int y = 0; y < DUNGEON_HGT; y++) {
+        for (int x = 0; x < DUNGEON_WID; x++) {
+            bool edge = y == 0 || x == 0 || y == DUNGEON_HGT - 1 || x == DUNGEON_WID - 1;
+            cave_set_feat(y, x, edge ? FEAT_PERM_SOLID : feat);
+        }
+    }
+}
+
+void level_floor(int y1, int x1, int y2, int x2)
+{
+    for (int y = y1; y <= y2; y++) {
+        for (int x = x1; x <= x2; x++)
+            cave_set_feat(y, x, FEAT_FLOOR);
+    }
 }

@@ -7,3 +7,9 @@
 
 // Loads and builds everything generation needs; the player stands nowhere yet, at depth.
 content_load level_setup(int depth);
+
+// Every grid of the level becomes the feature inside a permanent border, with no marks,
+// objects or monsters; the player stands nowhere.
+void level_fill(int feat);
+// Marks the rectangle as floor.
+void level_floor(int y1, int x1, int y2, int x2);
