@@ -4,7 +4,10 @@
 #include "core/rand.h"
 #include "player/player.h"
 #include "ui/inkey.h"
+#include "world/feature.h"
 #include "world/grid.h"
+#include "world/sight.h"
+#include "world/terrain.h"
 #include "world/monster.h"
 
 // The sound of the player's teleport.

@@ -11,7 +11,10 @@
 #include "objects/object_info.h"
 #include "objects/object_list_scaffold.h"
 #include "player/player.h"
+#include "world/feature.h"
 #include "world/grid.h"
+#include "world/sight.h"
+#include "world/terrain.h"
 #include "world/monster.h"
 #include "world/trap.h"
 

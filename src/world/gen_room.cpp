@@ -4,7 +4,11 @@
 #include "core/rand.h"
 #include "player/player.h"
 #include "world/generate.h"
+#include "world/feature.h"
 #include "world/grid.h"
+#include "world/sight.h"
+#include "world/terrain.h"
+#include "world/project_path.h"
 #include "world/monster.h"
 #include "world/trap.h"
 

@@ -13,7 +13,10 @@
 #include "player/player.h"
 #include "ui/message_line.h"
 #include "world/generate.h"
+#include "world/feature.h"
 #include "world/grid.h"
+#include "world/sight.h"
+#include "world/terrain.h"
 #include "world/monster.h"
 
 // Steps after which a tunnel gives up.

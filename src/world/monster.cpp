@@ -11,7 +11,11 @@
 #include "objects/obj_make.h"
 #include "player/player.h"
 #include "ui/message_line.h"
+#include "world/feature.h"
 #include "world/grid.h"
+#include "world/sight.h"
+#include "world/terrain.h"
+#include "world/project_path.h"
 #include "world/mon_alloc.h"
 #include "world/monster_race.h"
 

@@ -17,7 +17,10 @@
 #include "ui/inkey.h"
 #include "ui/message_line.h"
 #include "world/generate.h"
+#include "world/feature.h"
 #include "world/grid.h"
+#include "world/sight.h"
+#include "world/terrain.h"
 #include "world/monster.h"
 
 const int trap_min_level[TRAP_KIND_MAX] = {

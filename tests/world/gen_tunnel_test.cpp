@@ -13,7 +13,10 @@
 #include "world/gen_room.h"
 #include "world/gen_tunnel.h"
 #include "world/generate.h"
+#include "world/feature.h"
 #include "world/grid.h"
+#include "world/sight.h"
+#include "world/terrain.h"
 #include "world/monster.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "core/rand.h"
 #include "data/limits.h"
 #include "data/quests.h"
+#include "game/game_state.h"
 #include "game/disturb.h"
 #include "objects/obj_make.h"
 #include "objects/object_list_scaffold.h"
@@ -16,7 +17,10 @@
 #include "support/level.h"
 #include "world/gen_room.h"
 #include "world/generate.h"
+#include "world/feature.h"
 #include "world/grid.h"
+#include "world/sight.h"
+#include "world/terrain.h"
 #include "world/monster.h"
 #include "world/monster_race.h"
 

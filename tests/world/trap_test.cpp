@@ -12,7 +12,10 @@
 #include "player/player.h"
 #include "support/level.h"
 #include "support/test_term.h"
+#include "world/feature.h"
 #include "world/grid.h"
+#include "world/sight.h"
+#include "world/terrain.h"
 #include "world/trap.h"
 
 namespace {
