@@ -1,11 +1,10 @@
 // The level generation driver.
 //
-// generate_cave makes whole levels until one fits the object and monster lists, then fixes
-// the feeling. cave_gen lays out a dungeon level: granite, rooms on a coarse grid of
-// blocks, a loop of tunnels through the shuffled room centres, doors where tunnels crossed
-// corridors, veins, perhaps destruction, then stairs, rubble, traps, the player, monsters
-// and objects. Every random search for a grid is bounded; a search that runs out gives
-// the level up, and the driver starts again.
+// generate_cave makes the town or whole dungeon levels until one fits the object and monster lists, then
+// fixes the feeling. cave_gen lays out a dungeon level: granite, rooms on a coarse grid of blocks, a loop of
+// tunnels through the shuffled room centres, doors where tunnels crossed corridors, veins, perhaps
+// destruction, then stairs, rubble, traps, the player, monsters and objects. Every random search for a grid
+// is bounded; a search that runs out gives the level up, and the driver starts again.
 #include "world/generate.h"
 
 #include <cstring>
@@ -30,6 +29,7 @@
 #include "world/terrain.h"
 #include "world/monster.h"
 #include "world/monster_race.h"
+#include "world/town.h"
 #include "world/trap.h"
 
 byte feeling;
@@ -107,14 +107,17 @@ void clear_cave()
     gen_restart_reason = nullptr;
 }
 
-bool generate_cave()
+void generate_cave()
 {
-    if (p_ptr->depth == 0) return false;
     character_dungeon = false;
     for (int pass = 0;; pass++) {
         if (pass == GEN_PASSES_MAX) quit("Level generation failed: no level could be made.");
         clear_cave();
-        cave_gen();
+        if (p_ptr->depth == 0) {
+            town_gen();
+        } else {
+            cave_gen();
+        }
 
         if (turn - old_turn < 1000 && old_turn > 1) {
             feeling = 0;
@@ -131,7 +134,6 @@ bool generate_cave()
     gen_stats.levels++;
     character_dungeon = true;
     old_turn = turn;
-    return true;
 }
 
 // Lays out the rooms: 50 attempts at a random block, the type chosen by depth.

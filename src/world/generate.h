@@ -9,11 +9,10 @@ extern byte feeling;
 // The game turn at which the previous level was finished.
 extern s32b old_turn;
 
-// Builds the level for the player's depth; afterwards character_dungeon is set, feeling
-// is fixed and old_turn equals turn. Levels that fill the object or monster list, or on
-// which a random search finds no grid, are made again. False, with nothing done, for the
-// town, which is not generated yet.
-bool generate_cave();
+// Builds the level for the player's depth, the town at depth 0; afterwards
+// character_dungeon is set, feeling is fixed and old_turn equals turn. Levels that fill
+// the object or monster list, or on which a random search finds no grid, are made again.
+void generate_cave();
 // Wipes the level: objects, monsters, every grid, the rating; a new level begins.
 void clear_cave();
 // Builds a dungeon level into the cleared grid.
@@ -67,7 +66,8 @@ inline constexpr int ROOM_TYPE_MAX = 9;
 extern const room_type_info room[ROOM_TYPE_MAX];
 
 // Builds a room of the type anchored on the block, when the depth allows it and its
-// blocks are free and on the grid: true when built. Types 2 to 8 are refused for now.
+// blocks are free and on the grid: true when built. Vault rooms need a template of
+// their kind.
 bool room_build(int by0, int bx0, int type);
 
 // Where and what alloc_object places.

@@ -55,7 +55,8 @@ void pick_trap(int y, int x)
     if (cave_feat[y][x] != FEAT_HIDDEN_TRAP) return;
     int depth = p_ptr->depth;
     bool any = false;
-    for (int kind = 0; kind < TRAP_KIND_MAX; kind++) any = any || trap_kind_allowed(kind, depth);
+    for (int kind = 0; kind < TRAP_KIND_MAX; kind++)
+        any = any || trap_kind_allowed(kind, depth);
     if (!any) {
         cave_set_feat(y, x, FEAT_FLOOR);
         return;
@@ -157,7 +158,8 @@ void hit_trap(int y, int x)
         cave_info[y][x] &= static_cast<byte>(~INFO_MARK);
         cave_set_feat(y, x, FEAT_FLOOR);
         int num = 3 + static_cast<int>(Rand_div(3));
-        for (int i = 0; i < num; i++) summon_specific(y, x, p_ptr->depth, 0);
+        for (int i = 0; i < num; i++)
+            summon_specific(y, x, p_ptr->depth, 0);
         break;
     }
     case TRAP_RUNE_TELEPORT:

@@ -4,16 +4,20 @@
 #include "data/limits.h"
 #include "data/quests.h"
 #include "game/disturb.h"
+#include "objects/object_list_scaffold.h"
 #include "player/player.h"
 #include "world/mon_alloc.h"
 #include "world/monster.h"
 #include "world/generate.h"
+#include "world/feature.h"
 #include "world/grid.h"
+#include "world/sight.h"
+#include "world/terrain.h"
 #include "world/monster_race.h"
 
 content_load level_setup(int depth)
 {
-    content_load loaded = load_content({"terrain", "object", "artifact", "monster"});
+    content_load loaded = load_content({"terrain", "object", "artifact", "monster", "vault"});
     if (!loaded) return loaded;
     // What a new character starts with: every race may live, a unique once.
     for (int i = 1; i < z_info->r_max; i++) {
@@ -24,6 +28,8 @@ content_load level_setup(int depth)
     r_info[z_info->r_max - 1].max_num = 0;
     init_race_alloc();
     mon_list_init();
+    grid_store_init();
+    object_list_scaffold_init();
     // A new character's quests.
     q_list[0].level = 99;
     q_list[1].level = 100;
