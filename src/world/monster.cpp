@@ -25,7 +25,6 @@ s16b mon_cnt = 0;
 
 // Bit of monster_type::mflag: made by a FORCE_SLEEP race since the player last acted.
 static constexpr byte MFLAG_NICE = 0x20;
-static constexpr u32b RF0_FORCE_SLEEP = 1u << 10;
 
 void mon_list_init()
 {
@@ -200,9 +199,6 @@ enum : int {
     SUMMON_WRAITH = 31,
     SUMMON_UNIQUE,
 };
-
-static constexpr u32b RF2_DRAGON = 1u << 3;
-static constexpr u32b RF2_DEMON = 1u << 4;
 
 static bool summon_specific_okay(int race_idx)
 {

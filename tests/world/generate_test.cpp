@@ -13,6 +13,7 @@
 #include "objects/obj_make.h"
 #include "objects/object_list_scaffold.h"
 #include "player/player.h"
+#include "support/alloc_count.h"
 #include "support/fatal_hooks.h"
 #include "support/level.h"
 #include "world/gen_room.h"
@@ -103,6 +104,23 @@ TEST(GenerateCave, InvariantsOverSeededLevels)
         }
     }
     EXPECT_EQ(gen_stats.levels, 1000);
+}
+
+// Every array a level needs exists before the first one: making levels allocates nothing.
+TEST(GenerateCave, AllocatesNothing)
+{
+    content_load loaded = level_setup(1);
+    ASSERT_TRUE(loaded) << loaded.where;
+    Rand_quick = false;
+    Rand_state_init(3);
+    install_counting_mem_hooks();
+    long before = allocation_count();
+    for (int depth : {0, 1, 30, 60, 99, 100}) {
+        p_ptr->depth = static_cast<s16b>(depth);
+        for (int i = 0; i < 20; i++)
+            generate_cave();
+    }
+    EXPECT_EQ(allocation_count(), before);
 }
 
 // A monster list too small for any level: the driver gives up after its passes.
