@@ -9,7 +9,7 @@
 
 #include "core/rand.h"
 #include "data/option_numbers.h"
-#include "objects/object_list_scaffold.h"
+#include "objects/object.h"
 #include "player/player.h"
 #include "ui/message_line.h"
 #include "world/generate.h"

@@ -18,7 +18,7 @@
 #include "data/quests.h"
 #include "game/disturb.h"
 #include "objects/obj_make.h"
-#include "objects/object_list_scaffold.h"
+#include "objects/object.h"
 #include "player/player.h"
 #include "ui/message_line.h"
 #include "world/gen_room.h"

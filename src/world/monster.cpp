@@ -2,9 +2,6 @@
 // and the random placements generation and traps use.
 #include "world/monster.h"
 
-#include <cstring>
-
-#include "core/memory.h"
 #include "core/rand.h"
 #include "data/limits.h"
 #include "data/option_numbers.h"
@@ -25,24 +22,6 @@ s16b mon_cnt = 0;
 
 // Bit of monster_type::mflag: made by a FORCE_SLEEP race since the player last acted.
 static constexpr byte MFLAG_NICE = 0x20;
-
-void mon_list_init()
-{
-    mon_list_free();
-    std::size_t size = sizeof(monster_type) * z_info->m_max;
-    mon_list = static_cast<monster_type *>(mem_alloc(size));
-    std::memset(mon_list, 0, size);
-    mon_max = 1;
-    mon_cnt = 0;
-}
-
-void mon_list_free()
-{
-    mem_free(mon_list);
-    mon_list = nullptr;
-    mon_max = 1;
-    mon_cnt = 0;
-}
 
 // A free slot, counted as live; 0 when the list is full.
 static s16b mon_pop()

@@ -31,11 +31,6 @@ extern s16b mon_max;
 // Live monsters.
 extern s16b mon_cnt;
 
-// Allocates the monster list (z_info->m_max zeroed records); once at start-up.
-void mon_list_init();
-// Releases it.
-void mon_list_free();
-
 // Removes every monster of the level and resets the counters.
 void wipe_mon_list();
 // Removes live monster i.

@@ -54,23 +54,6 @@ struct monster_race {
     byte cur_num; // how many live (run time)
 };
 
-// Bits of a race's flags0 word (keyword i of r_info_flags0) that placement tests.
-enum : u32b {
-    RF0_UNIQUE = 0x00000001u,
-    RF0_QUESTOR = 0x00000002u,
-    RF0_FORCE_DEPTH = 0x00000100u, // never generated above its level
-    RF0_FORCE_SLEEP = 0x00000400u,
-};
-
-// The breaths of a race's spell_flags0 word that dragon pits sort by.
-enum : u32b {
-    RSF0_BR_ACID = 0x00000100u,
-    RSF0_BR_ELEC = 0x00000200u,
-    RSF0_BR_FIRE = 0x00000400u,
-    RSF0_BR_COLD = 0x00000800u,
-    RSF0_BR_POIS = 0x00001000u,
-};
-
 // The highest native depth a race may have: the allocation tables count depths 0-127.
 inline constexpr int MONSTER_LEVEL_MAX = 127;
 

@@ -6,7 +6,7 @@
 #include "game/disturb.h"
 #include "data/quests.h"
 #include "game/disturb.h"
-#include "objects/notice.h"
+#include "objects/knowledge.h"
 #include "objects/obj_flags.h"
 #include "player/combat.h"
 #include "player/damage.h"

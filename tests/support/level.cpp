@@ -1,10 +1,13 @@
 // A game ready for level generation.
 #include "support/level.h"
 
+#include <vector>
+
 #include "data/limits.h"
 #include "data/quests.h"
 #include "game/disturb.h"
-#include "objects/object_list_scaffold.h"
+#include "objects/obj_make.h"
+#include "objects/object.h"
 #include "player/player.h"
 #include "world/mon_alloc.h"
 #include "world/monster.h"
@@ -17,7 +20,7 @@
 
 content_load level_setup(int depth)
 {
-    content_load loaded = load_content({"terrain", "object", "artifact", "monster", "vault"});
+    content_load loaded = load_content({"terrain", "object", "ego_item", "artifact", "monster", "vault"});
     if (!loaded) return loaded;
     // What a new character starts with: every race may live, a unique once.
     for (int i = 1; i < z_info->r_max; i++) {
@@ -27,9 +30,20 @@ content_load level_setup(int depth)
     }
     r_info[z_info->r_max - 1].max_num = 0;
     init_race_alloc();
-    mon_list_init();
+    init_obj_alloc();
+    init_ego_alloc();
     grid_store_init();
-    object_list_scaffold_init();
+    // The level's lists, as start-up sizes them.
+    static std::vector<object_type> objects;
+    static std::vector<monster_type> monsters;
+    objects.assign(z_info->o_max, object_type{});
+    monsters.assign(z_info->m_max, monster_type{});
+    o_list = objects.data();
+    mon_list = monsters.data();
+    o_max = 1;
+    o_cnt = 0;
+    mon_max = 1;
+    mon_cnt = 0;
     // A new character's quests.
     q_list[0].level = 99;
     q_list[1].level = 100;

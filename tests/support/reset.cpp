@@ -146,7 +146,7 @@ void reset_shared_globals()
     macro_buffer[0] = '\0';
     message_line_reset();
     // The level and its generation.
-    mon_list_free();
+    mon_cnt = 0;
     free_race_alloc();
     get_mon_num_hook = nullptr;
     turn = 0;

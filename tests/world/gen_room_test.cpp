@@ -139,7 +139,8 @@ TEST_F(RoomTest, InnerRoomMazeIsACheckerboard)
         }
         if (!maze) continue;
         mazes++;
-        EXPECT_EQ(cave_feat[y][x] == FEAT_FLOOR, (y + x) % 2 == 0);
+        // The centre is open ground (a trap may lie there) exactly when its sum is even.
+        EXPECT_EQ(cave_feat[y][x] != FEAT_GRANITE_INNER, (y + x) % 2 == 0);
     }
     EXPECT_GE(mazes, 2);
 }

@@ -7,7 +7,8 @@
 
 #include "core/rand.h"
 #include "objects/object.h"
-#include "objects/object_list_scaffold.h"
+#include "objects/floor.h"
+#include "objects/object.h"
 #include "player/player.h"
 #include "support/level.h"
 #include "world/gen_room.h"

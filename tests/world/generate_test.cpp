@@ -11,7 +11,7 @@
 #include "game/game_state.h"
 #include "game/disturb.h"
 #include "objects/obj_make.h"
-#include "objects/object_list_scaffold.h"
+#include "objects/object.h"
 #include "player/player.h"
 #include "support/alloc_count.h"
 #include "support/fatal_hooks.h"
@@ -129,7 +129,6 @@ TEST(GenerateCave, EndlessRestartsEndTheProgram)
     content_load loaded = level_setup(5);
     ASSERT_TRUE(loaded) << loaded.where;
     z_info->m_max = 8;
-    mon_list_init();
     try {
         generate_cave();
         FAIL() << "generation did not give up";
