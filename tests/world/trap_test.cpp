@@ -9,6 +9,8 @@
 #include "core/rand.h"
 #include "data/quests.h"
 #include "game/game_state.h"
+#include "objects/object.h"
+#include "objects/pack.h"
 #include "player/player.h"
 #include "support/level.h"
 #include "support/test_term.h"
@@ -17,6 +19,7 @@
 #include "world/sight.h"
 #include "world/terrain.h"
 #include "world/trap.h"
+#include "world/view.h"
 
 namespace {
 
@@ -103,10 +106,23 @@ TEST_F(TrapTest, PlaceTrapOnlyOnEmptyFloor)
 class HitTrapTest : public TrapTest {
 protected:
     std::unique_ptr<test_term> tt;
+    player_race race = {};
+    player_class cls = {};
+    object_type inven[INVEN_TOTAL] = {};
 
     void SetUp() override
     {
         TrapTest::SetUp();
+        // A character of no race or class with nothing worn, for the derived state.
+        rp_ptr = &race;
+        cp_ptr = &cls;
+        mp_ptr = &cls.magic;
+        sp_ptr = &sex_info[SEX_MALE];
+        cls.max_blows = 1;
+        inventory = inven;
+        p_ptr->level = 1;
+        p_ptr->hp_table[0] = 1000; // the hit points a recalculation gives back
+        vinfo_init();
         tt = std::make_unique<test_term>();
         op_ptr->opt[OPT_auto_more] = true;
         messages_init();
@@ -127,6 +143,8 @@ protected:
         hit_trap(20, 20);
         return before - p_ptr->hp;
     }
+
+    void TearDown() override { inventory = nullptr; }
 
     // Whether any message since the test began reads exactly the text.
     bool said(const std::string &text)
@@ -181,7 +199,7 @@ TEST_F(HitTrapTest, PoisonedPit)
         messages_init();
         p_ptr->hp = 1000;
         p_ptr->timed[TMD_CUT] = p_ptr->timed[TMD_POISONED] = 0;
-        p_ptr->state.res_pois = resist;
+        p_ptr->timed[TMD_RESIST_POIS] = resist ? 100 : 0;
         int loss = hit(TRAP_PIT_POISON);
         if (!said("You are impaled on poisonous spikes!")) {
             seen_plain = true;
