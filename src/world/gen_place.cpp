@@ -91,24 +91,27 @@ static bool alloc_object_fits(int set, int y, int x)
     }
 }
 
+void gen_draw_any_grid(int *yp, int *xp)
+{
+    *yp = static_cast<int>(Rand_div(DUNGEON_HGT));
+    *xp = static_cast<int>(Rand_div(DUNGEON_WID));
+}
+
+void gen_grid_near(int y, int x, int dy, int dx, int *yp, int *xp)
+{
+    do {
+        *yp = y + static_cast<int>(Rand_div(2 * dy + 1)) - dy;
+        *xp = x + static_cast<int>(Rand_div(2 * dx + 1)) - dx;
+    } while (!in_bounds(*yp, *xp));
+}
+
 int alloc_object(int set, int typ, int num, int depth)
 {
+    auto fits = [set](int y, int x) { return cave_empty_floor(y, x) && alloc_object_fits(set, y, x); };
     for (int k = 0; k < num; k++) {
-        int y = 0;
-        int x = 0;
-        long draws = 0;
-        bool found = false;
-        while (draws < GEN_SEARCH_DRAWS) {
-            draws++;
-            y = static_cast<int>(Rand_div(DUNGEON_HGT));
-            x = static_cast<int>(Rand_div(DUNGEON_WID));
-            if (!cave_empty_floor(y, x) || !alloc_object_fits(set, y, x)) continue;
-            found = true;
-            break;
-        }
-        gen_note_draws(GEN_SEARCH_OBJECT, draws);
-        if (!found) {
-            gen_abandon("no grid for an object");
+        int y;
+        int x;
+        if (!gen_search_grid(GEN_SEARCH_OBJECT, "no grid for an object", gen_draw_any_grid, fits, &y, &x)) {
             return num;
         }
         switch (typ) {
@@ -122,23 +125,24 @@ int alloc_object(int set, int typ, int num, int depth)
     return num;
 }
 
+// The player's grid is drawn inside the border.
+static void player_spot_draw(int *yp, int *xp)
+{
+    *yp = rand_range(1, DUNGEON_HGT - 2);
+    *xp = rand_range(1, DUNGEON_WID - 2);
+}
+
+static bool player_spot_fits(int y, int x)
+{
+    return cave_empty_floor(y, x) && !(cave_info[y][x] & INFO_VAULT);
+}
+
 void new_player_spot()
 {
-    int y = 0;
-    int x = 0;
-    long draws = 0;
-    bool found = false;
-    while (draws < GEN_SEARCH_DRAWS) {
-        draws++;
-        y = rand_range(1, DUNGEON_HGT - 2);
-        x = rand_range(1, DUNGEON_WID - 2);
-        if (!cave_empty_floor(y, x) || (cave_info[y][x] & INFO_VAULT)) continue;
-        found = true;
-        break;
-    }
-    gen_note_draws(GEN_SEARCH_PLAYER, draws);
-    if (!found) {
-        gen_abandon("no grid for the player");
+    int y;
+    int x;
+    if (!gen_search_grid(GEN_SEARCH_PLAYER, "no grid for the player", player_spot_draw, player_spot_fits, &y,
+                         &x)) {
         return;
     }
 

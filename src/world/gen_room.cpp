@@ -146,25 +146,13 @@ void generate_hole(int y1, int x1, int y2, int x2, int feat)
     }
 }
 
-// A grid around (y, x), offsets drawn by the two spans, redrawn until it lies in the level.
-static void vault_scatter_grid(int y, int x, int yspan, int xspan, int *ty, int *tx)
-{
-    do {
-        *ty = y + static_cast<int>(Rand_div(2 * yspan + 1)) - yspan;
-        *tx = x + static_cast<int>(Rand_div(2 * xspan + 1)) - xspan;
-    } while (!in_bounds(*ty, *tx));
-}
-
 void vault_objects(int y, int x, int level, int num)
 {
     for (; num > 0; num--) {
         for (int i = 0; i < 11; i++) {
             int ty;
             int tx;
-            do {
-                ty = y + static_cast<int>(Rand_div(5)) - 2;
-                tx = x + static_cast<int>(Rand_div(7)) - 3;
-            } while (!in_bounds(ty, tx));
+            gen_grid_near(y, x, 2, 3, &ty, &tx);
             if (cave_feat[ty][tx] != FEAT_FLOOR || cave_o_idx[ty][tx]) continue;
             if (Rand_div(100) < 75) {
                 place_object(ty, tx, level, false, false);
@@ -181,7 +169,7 @@ void vault_trap_aux(int y, int x, int yd, int xd)
     for (int count = 0; count < 6; count++) {
         int ty;
         int tx;
-        vault_scatter_grid(y, x, yd, xd, &ty, &tx);
+        gen_grid_near(y, x, yd, xd, &ty, &tx);
         if (!cave_empty_floor(ty, tx)) continue;
         place_trap(ty, tx);
         break;

@@ -220,10 +220,7 @@ void build_streamer(int feat, int chance)
         for (int i = 0; i < 5; i++) {
             int ty;
             int tx;
-            do {
-                ty = y + static_cast<int>(Rand_div(5)) - 2;
-                tx = x + static_cast<int>(Rand_div(5)) - 2;
-            } while (!in_bounds(ty, tx));
+            gen_grid_near(y, x, 2, 2, &ty, &tx);
             int here = cave_feat[ty][tx];
             if (here < FEAT_GRANITE_FILL || here > FEAT_GRANITE_SOLID) continue;
             // Treasure in a vein shows: magma 54, quartz 55.

@@ -216,21 +216,13 @@ static void cave_gen_quest_monsters(int depth)
     for (int i = 1; i < z_info->r_max; i++) {
         const monster_race *race = &r_info[i];
         if (!(race->flags0 & RF0_QUESTOR) || race->level != depth || race->cur_num) continue;
-        long draws = 0;
-        while (true) {
-            if (draws == GEN_SEARCH_DRAWS) {
-                gen_note_draws(GEN_SEARCH_QUEST, draws);
-                gen_abandon("no grid for a quest monster");
-                return;
-            }
-            draws++;
-            int y = static_cast<int>(Rand_div(DUNGEON_HGT));
-            int x = static_cast<int>(Rand_div(DUNGEON_WID));
-            if (!cave_empty_floor(y, x)) continue;
-            place_monster_aux(y, x, i, true, true);
-            break;
+        int y;
+        int x;
+        if (!gen_search_grid(GEN_SEARCH_QUEST, "no grid for a quest monster", gen_draw_any_grid,
+                             cave_empty_floor, &y, &x)) {
+            return;
         }
-        gen_note_draws(GEN_SEARCH_QUEST, draws);
+        place_monster_aux(y, x, i, true, true);
     }
 }
 

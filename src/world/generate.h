@@ -135,3 +135,25 @@ void gen_note_draws(int search, long draws);
 void gen_abandon(const char *reason);
 // True once the level being built was given up.
 bool gen_abandoned();
+
+// One bounded search of random grids: draw(&y, &x) picks a grid and fits(y, x) accepts
+// it. The draws are noted under the search kind; when GEN_SEARCH_DRAWS pass without a fit,
+// the level is given up for the reason and the result is false.
+template <typename Draw, typename Fits>
+bool gen_search_grid(int search, const char *reason, Draw draw, Fits fits, int *yp, int *xp)
+{
+    for (long draws = 1; draws <= GEN_SEARCH_DRAWS; draws++) {
+        draw(yp, xp);
+        if (!fits(*yp, *xp)) continue;
+        gen_note_draws(search, draws);
+        return true;
+    }
+    gen_note_draws(search, GEN_SEARCH_DRAWS);
+    gen_abandon(reason);
+    return false;
+}
+// The draw of most searches: any grid of the level.
+void gen_draw_any_grid(int *yp, int *xp);
+
+// A grid within dy rows and dx columns of (y, x), drawn again until it lies in the level.
+void gen_grid_near(int y, int x, int dy, int dx, int *yp, int *xp);

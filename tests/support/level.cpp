@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "core/rand.h"
 #include "data/limits.h"
 #include "data/quests.h"
 #include "game/disturb.h"
@@ -69,4 +70,22 @@ void level_floor(int y1, int x1, int y2, int x2)
         for (int x = x1; x <= x2; x++)
             cave_set_feat(y, x, FEAT_FLOOR);
     }
+}
+
+void LevelTest::SetUp()
+{
+    content_load loaded = level_setup(level_depth);
+    ASSERT_TRUE(loaded) << loaded.where;
+    Rand_quick = false;
+    fresh(0);
+}
+
+void LevelTest::fresh(u32b seed)
+{
+    Rand_state_init(seed);
+    level_fill(FEAT_GRANITE_FILL);
+    plan = dungeon_plan{};
+    plan.block_rows = BLOCK_ROWS_MAX;
+    plan.block_cols = BLOCK_COLS_MAX;
+    dun = &plan;
 }

@@ -13,3 +13,23 @@ content_load level_setup(int depth);
 void level_fill(int feat);
 // Marks the rectangle as floor.
 void level_floor(int y1, int x1, int y2, int x2);
+
+#include <gtest/gtest.h>
+
+#include "world/generate.h"
+
+// A test on a granite level at a depth: the data loaded, the full generator in use, and a
+// fresh plan for the room and tunnel builders.
+class LevelTest : public ::testing::Test {
+protected:
+    explicit LevelTest(int depth) : level_depth(depth) {}
+    void SetUp() override;
+    // Seeds the generator and starts over: a granite level inside its border, no marks,
+    // objects or monsters, and an empty plan that dun points at.
+    void fresh(u32b seed);
+
+    dungeon_plan plan{};
+
+private:
+    int level_depth;
+};

@@ -22,29 +22,11 @@
 namespace {
 
 // A granite level and a plan, at a depth, with the real races.
-class RoomTest : public ::testing::Test {
+class RoomTest : public LevelTest {
 protected:
-    dungeon_plan plan{};
+    RoomTest() : LevelTest(30) {}
     static constexpr int yval = 27;
     static constexpr int xval = 60;
-
-    void SetUp() override
-    {
-        content_load loaded = level_setup(30);
-        ASSERT_TRUE(loaded) << loaded.where;
-        Rand_quick = false;
-        fresh(0);
-    }
-
-    void fresh(u32b seed)
-    {
-        Rand_state_init(seed);
-        level_fill(FEAT_GRANITE_FILL);
-        plan = dungeon_plan{};
-        plan.block_rows = BLOCK_ROWS_MAX;
-        plan.block_cols = BLOCK_COLS_MAX;
-        dun = &plan;
-    }
 
     // The monsters standing in the rectangle.
     int monsters_in(int y1, int x1, int y2, int x2)

@@ -32,21 +32,9 @@ std::vector<byte> features()
     return all;
 }
 
-class TunnelTest : public ::testing::Test {
+class TunnelTest : public LevelTest {
 protected:
-    dungeon_plan plan{};
-
-    void SetUp() override
-    {
-        content_load loaded = level_setup(10);
-        ASSERT_TRUE(loaded) << loaded.where;
-        Rand_quick = false;
-        Rand_state_init(99);
-        level_fill(FEAT_GRANITE_FILL);
-        plan.block_rows = BLOCK_ROWS_MAX;
-        plan.block_cols = BLOCK_COLS_MAX;
-        dun = &plan;
-    }
+    TunnelTest() : LevelTest(10) {}
 
     // A room with an outer wall around floor rows y1-y2 and columns x1-x2.
     void room(int y1, int x1, int y2, int x2)

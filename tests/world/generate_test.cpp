@@ -177,20 +177,9 @@ TEST(CalculateFeeling, Rows)
     EXPECT_EQ(calculate_feeling(0, 0), 0);
 }
 
-// A fresh plan over a granite level.
-class RoomBuildTest : public ::testing::Test {
+class RoomBuildTest : public LevelTest {
 protected:
-    dungeon_plan plan{};
-
-    void SetUp() override
-    {
-        content_load loaded = level_setup(1);
-        ASSERT_TRUE(loaded) << loaded.where;
-        level_fill(FEAT_GRANITE_FILL);
-        plan.block_rows = BLOCK_ROWS_MAX;
-        plan.block_cols = BLOCK_COLS_MAX;
-        dun = &plan;
-    }
+    RoomBuildTest() : LevelTest(1) {}
 };
 
 TEST_F(RoomBuildTest, Refusals)

@@ -41,15 +41,13 @@ std::set<int> kinds_picked(int depth)
     return kinds;
 }
 
-class TrapTest : public ::testing::Test {
+class TrapTest : public LevelTest {
 protected:
+    TrapTest() : LevelTest(10) {}
+
     void SetUp() override
     {
-        content_load loaded = level_setup(10);
-        ASSERT_TRUE(loaded) << loaded.where;
-        Rand_quick = false;
-        Rand_state_init(1234);
-        level_fill(FEAT_GRANITE_FILL);
+        LevelTest::SetUp();
         level_floor(5, 5, 30, 60);
     }
 };

@@ -19,27 +19,9 @@
 
 namespace {
 
-class VaultTest : public ::testing::Test {
+class VaultTest : public LevelTest {
 protected:
-    dungeon_plan plan{};
-
-    void SetUp() override
-    {
-        content_load loaded = level_setup(20);
-        ASSERT_TRUE(loaded) << loaded.where;
-        Rand_quick = false;
-        fresh(1);
-    }
-
-    void fresh(u32b seed)
-    {
-        Rand_state_init(seed);
-        level_fill(FEAT_GRANITE_FILL);
-        plan = dungeon_plan{};
-        plan.block_rows = BLOCK_ROWS_MAX;
-        plan.block_cols = BLOCK_COLS_MAX;
-        dun = &plan;
-    }
+    VaultTest() : LevelTest(20) {}
 };
 
 // Four rows of six: every legend character, a space and an unknown character. The even
