@@ -72,6 +72,16 @@ void level_floor(int y1, int x1, int y2, int x2)
     }
 }
 
+std::vector<byte> level_features(int rows, int cols)
+{
+    std::vector<byte> all;
+    for (int y = 0; y < rows; y++) {
+        for (int x = 0; x < cols; x++)
+            all.push_back(cave_feat[y][x]);
+    }
+    return all;
+}
+
 void LevelTest::SetUp()
 {
     content_load loaded = level_setup(level_depth);

@@ -3,6 +3,9 @@
 // a depth.
 #pragma once
 
+#include <vector>
+
+#include "core/types.h"
 #include "support/content.h"
 
 // Loads and builds everything generation needs; the player stands nowhere yet, at depth.
@@ -13,6 +16,8 @@ content_load level_setup(int depth);
 void level_fill(int feat);
 // Marks the rectangle as floor.
 void level_floor(int y1, int x1, int y2, int x2);
+// The features of the top-left rows x cols grids, row by row, for comparing levels.
+std::vector<byte> level_features(int rows, int cols);
 
 #include <gtest/gtest.h>
 

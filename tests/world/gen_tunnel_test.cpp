@@ -24,12 +24,7 @@ namespace {
 
 std::vector<byte> features()
 {
-    std::vector<byte> all;
-    for (int y = 0; y < DUNGEON_HGT; y++) {
-        for (int x = 0; x < DUNGEON_WID; x++)
-            all.push_back(cave_feat[y][x]);
-    }
-    return all;
+    return level_features(DUNGEON_HGT, DUNGEON_WID);
 }
 
 class TunnelTest : public LevelTest {

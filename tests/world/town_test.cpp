@@ -20,12 +20,7 @@ namespace {
 
 std::vector<byte> town_features()
 {
-    std::vector<byte> all;
-    for (int y = 0; y < TOWN_HEIGHT; y++) {
-        for (int x = 0; x < TOWN_WIDTH; x++)
-            all.push_back(cave_feat[y][x]);
-    }
-    return all;
+    return level_features(TOWN_HEIGHT, TOWN_WIDTH);
 }
 
 class TownTest : public ::testing::Test {
