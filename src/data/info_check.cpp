@@ -65,10 +65,17 @@ static bool check_z_records(const info_header *head)
     return finish_z_info(&copy) == 0;
 }
 
+// The pictures in use are the preference files' to set; a cache carries them as the
+// parsers left them, empty.
+template <typename T> static bool no_picture_in_use(const T &record)
+{
+    return record.x_attr == 0 && record.x_char == 0;
+}
+
 static bool feature_sound(const info_header *head, const feature_type &f)
 {
     return name_sound(head, f.name) && text_sound(head, f.text) && f.mimic < head->record_count &&
-           f.effect < EF_MAX && f.d_attr < COLOR_COUNT;
+           f.effect < EF_MAX && f.d_attr < COLOR_COUNT && no_picture_in_use(f);
 }
 
 static bool check_f_records(const info_header *head)
@@ -79,7 +86,7 @@ static bool check_f_records(const info_header *head)
 static bool kind_sound(const info_header *head, const object_kind &k)
 {
     if (!name_sound(head, k.name) || !text_sound(head, k.text)) return false;
-    if (k.effect >= EF_MAX || k.d_attr >= COLOR_COUNT) return false;
+    if (k.effect >= EF_MAX || k.d_attr >= COLOR_COUNT || !no_picture_in_use(k)) return false;
     // Scroll titles and spell-class names are looked up by sval.
     if ((k.tval == TV_SCROLL || k.tval == TV_SPELL) && k.sval >= SV_SCROLL_TITLES) return false;
     // Flavours are given out when a game starts; the file gives none.
@@ -117,6 +124,7 @@ static bool race_sound(const info_header *head, const monster_race &r)
 {
     if (!name_sound(head, r.name) || !text_sound(head, r.text)) return false;
     if (r.level > MONSTER_LEVEL_MAX || r.speed > MONSTER_SPEED_LIMIT || r.d_attr >= COLOR_COUNT) return false;
+    if (!no_picture_in_use(r)) return false;
     // The blows are read up to the first empty method.
     bool ended = false;
     for (const monster_blow &b : r.blow) {
@@ -197,7 +205,7 @@ static bool check_b_records(const info_header *head)
 
 static bool flavor_sound(const info_header *head, const flavor_type &f)
 {
-    return text_sound(head, f.text) && f.d_attr < COLOR_COUNT;
+    return text_sound(head, f.text) && f.d_attr < COLOR_COUNT && no_picture_in_use(f);
 }
 
 static bool check_flavor_records(const info_header *head)

@@ -8,18 +8,10 @@
 #include "core/front_end.h"
 #include "core/term.h"
 #include "player/player.h"
+#include "world/grid.h"
+#include "world/map_draw.h"
 
 namespace {
-
-// The level's size in grids: the dungeon, or the town in its top-left corner.
-constexpr int LEVEL_HGT = 66;
-constexpr int LEVEL_WID = 198;
-constexpr int TOWN_LEVEL_HGT = 22;
-constexpr int TOWN_LEVEL_WID = 66;
-
-// The rows and columns of the message line and sidebar around the main map.
-constexpr int ROW_MAP = 1;
-constexpr int COL_MAP = 13;
 
 struct panel_size {
     int hgt, wid;
@@ -43,8 +35,8 @@ bool modify_panel(term *t, int wy, int wx)
 {
     panel_size s = screen_size(t);
     bool town = p_ptr->depth == 0;
-    int level_hgt = town ? TOWN_LEVEL_HGT : LEVEL_HGT;
-    int level_wid = town ? TOWN_LEVEL_WID : LEVEL_WID;
+    int level_hgt = town ? TOWN_HEIGHT : DUNGEON_HGT;
+    int level_wid = town ? TOWN_WIDTH : DUNGEON_WID;
 
     wy = std::max(std::min(wy, level_hgt - s.hgt), 0);
     wx = std::max(std::min(wx, level_wid - s.wid), 0);

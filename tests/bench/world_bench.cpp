@@ -2,7 +2,7 @@
 // projection paths, projectable grids and line of sight, on an open arena, a field of
 // pillars and a lit room with corridors.
 //
-//     build/tests/carnvel_bench                       # everything
+//     build/tests/carnvel_bench                       # everything, the map display included
 //     build/tests/carnvel_bench --benchmark_filter=Flow
 #include <benchmark/benchmark.h>
 

@@ -88,6 +88,10 @@ TEST(InfoCheck, ACacheWithARecordOutOfRangeIsRefusedAndTheTextParsed)
          offsetof(spell_type, realm_index), PY_MAX_SPELLS, 1},
         {"an ego extra power beyond the last", "ego_item", init_e_info, sizeof(ego_item_type), 1,
          offsetof(ego_item_type, xtra), EGO_XTRA_POWER + 1, 1},
+        {"a feature picture set in the cache", "terrain", init_f_info, sizeof(feature_type), 1,
+         offsetof(feature_type, x_char), '#', 1},
+        {"a race colour set in the cache", "monster", init_r_info, sizeof(monster_race), 1,
+         offsetof(monster_race, x_attr), 4, 1},
         {"limits without monsters", "limits", init_z_info, sizeof(maxima), 0, offsetof(maxima, r_max), 0, 2},
     };
 

@@ -4,6 +4,10 @@
 #include <fstream>
 
 #include "data/info_load.h"
+#include "data/limits.h"
+#include "objects/object_info.h"
+#include "world/feature.h"
+#include "world/monster_race.h"
 #include "data/info_parse.h"
 
 #ifndef CARNVEL_SOURCE_LIB
@@ -87,4 +91,21 @@ std::vector<std::string> content_text_problems(const char *name, bool joined_wor
         }
     }
     return problems;
+}
+
+template <typename T> static void use_file_pictures(T *records, int count)
+{
+    for (int i = 0; records && i < count; i++) {
+        records[i].x_attr = records[i].d_attr;
+        records[i].x_char = records[i].d_char;
+    }
+}
+
+void content_use_file_pictures()
+{
+    if (!z_info) return;
+    use_file_pictures(f_info, z_info->f_max);
+    use_file_pictures(k_info, z_info->k_max);
+    use_file_pictures(r_info, z_info->r_max);
+    use_file_pictures(flavor_info, z_info->flavor_max);
 }

@@ -42,3 +42,8 @@ std::vector<std::string> content_file_lines(const char *name);
 // the blank that must separate their words (the reader joins the lines with nothing
 // between them). Pass false for files whose D: lines are not prose, such as vault maps.
 std::vector<std::string> content_text_problems(const char *name, bool joined_words = true);
+
+// Sets the pictures in use (x_attr, x_char) of the loaded features, kinds, races and
+// flavours to the files' own (d_attr, d_char), as the visuals reset does when a game
+// starts; until then they are 0. Arrays not loaded are skipped.
+void content_use_file_pictures();
