@@ -3,6 +3,7 @@
 
 #include "game/game_state.h"
 #include "objects/inscription.h"
+#include "objects/pack.h"
 #include "objects/pack_upkeep.h"
 #include "player/bonuses.h"
 #include "player/player.h"
