@@ -83,11 +83,9 @@ protected:
     {
         ObjectWorld::SetUp();
         cls.sense_base = 0; // sense every time
-        cp_ptr = &cls;
         p_ptr->level = 10;
         p_ptr->state.stat_ind[A_STR] = 18; // strong enough to hold a sword
     }
-    player_class cls{};
 };
 
 TEST_F(Sensing, ConfusionSensesNothing)

@@ -120,6 +120,18 @@ void ObjectWorld::SetUp()
     pack.assign(INVEN_TOTAL, object_type{});
     inventory = pack.data();
 
+    rp_ptr = &race;
+    cp_ptr = &cls;
+    mp_ptr = &cls.magic;
+    sp_ptr = &sex_info[SEX_MALE];
+    cls.max_blows = 6;
+    cls.blow_min_weight = 30;
+    cls.blow_multiplier = 5;
+    p_ptr->level = 1;
+    for (int i = 0; i < A_MAX; i++)
+        p_ptr->stat_max[i] = p_ptr->stat_cur[i] = 10;
+    p_ptr->state.speed = 110;
+
     log_messages();
     build_ascii_level({
         "###########",

@@ -11,6 +11,7 @@
 #include "data/limits.h"
 #include "objects/object.h"
 #include "objects/object_info.h"
+#include "player/player_info.h"
 #include "support/test_term.h"
 #include "world/monster.h"
 #include "world/monster_race.h"
@@ -32,7 +33,7 @@ enum : int {
 };
 
 class ObjectWorld : public ::testing::Test {
-protected:
+public:
     void SetUp() override;
 
     // Puts a new object of the kind on the grid through floor_carry; its index.
@@ -59,6 +60,10 @@ protected:
     std::vector<object_type> pack;
     std::string names;
     std::string texts;
+    // A plain character of level 1 with every statistic 10, so the derived state can be
+    // computed.
+    player_race race{};
+    player_class cls{};
 };
 
 // Walks every pile and monster chain: the live records each reaches, each once, and true

@@ -1,0 +1,7 @@
+// The player's attacks: what they share with the rest of the game.
+#pragma once
+
+struct object_type;
+
+// The percent chance that a thrown or fired object breaks: never an artifact.
+int breakage_chance(const object_type *o);
