@@ -182,7 +182,8 @@ void inven_item_increase(int slot, int n)
 // Removes pack slot i, moving the slots after it down.
 static void pack_close_gap(int i)
 {
-    for (int j = i; j < INVEN_PACK; j++) inventory[j] = inventory[j + 1];
+    for (int j = i; j < INVEN_PACK; j++)
+        inventory[j] = inventory[j + 1];
     object_wipe(&inventory[INVEN_PACK]);
 }
 
@@ -252,12 +253,15 @@ int inven_carry(object_type *o)
     if (p_ptr->inven_cnt > INVEN_PACK) return -1;
 
     int place = 0;
-    while (place <= INVEN_PACK && inventory[place].k_idx) place++;
+    while (place <= INVEN_PACK && inventory[place].k_idx)
+        place++;
     if (place > INVEN_PACK) return -1;
     if (place < INVEN_PACK) {
         int at = 0;
-        while (at < place && !pack_before(o, &inventory[at])) at++;
-        for (int j = last; j >= at; j--) inventory[j + 1] = inventory[j];
+        while (at < place && !pack_before(o, &inventory[at]))
+            at++;
+        for (int j = last; j >= at; j--)
+            inventory[j + 1] = inventory[j];
         object_wipe(&inventory[at]);
         place = at;
     }
@@ -357,10 +361,12 @@ void reorder_pack()
     for (int i = 0; i < INVEN_PACK; i++) {
         if (!inventory[i].k_idx) continue;
         int j = 0;
-        while (j < i && inventory[j].k_idx && !pack_before(&inventory[i], &inventory[j])) j++;
+        while (j < i && inventory[j].k_idx && !pack_before(&inventory[i], &inventory[j]))
+            j++;
         if (j >= i) continue;
         const object_type held = inventory[i];
-        for (int k = i; k > j; k--) inventory[k] = inventory[k - 1];
+        for (int k = i; k > j; k--)
+            inventory[k] = inventory[k - 1];
         inventory[j] = held;
         p_ptr->redraw |= PR_INVEN;
         moved = true;
