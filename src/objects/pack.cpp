@@ -98,22 +98,6 @@ const char *describe_use(int slot)
 // Sound of wielding.
 static constexpr int SOUND_WIELD = 124;
 
-int label_to_inven(int c)
-{
-    if (c < 'a' || c > 'z') return -1;
-    const int slot = c - 'a';
-    if (slot > INVEN_PACK || !inventory[slot].k_idx) return -1;
-    return slot;
-}
-
-int label_to_equip(int c)
-{
-    if (c < 'a' || c > 'z') return -1;
-    const int slot = INVEN_WIELD + (c - 'a');
-    if (slot >= INVEN_TOTAL || !inventory[slot].k_idx) return -1;
-    return slot;
-}
-
 int wield_slot(const object_type *o)
 {
     switch (o->tval) {

@@ -44,10 +44,6 @@ int label_to_equip(int c);
 // The same as a phrase after "you are": "attacking monsters with", "carrying in your pack"...
 const char *describe_use(int slot);
 
-// The pack slot (0-23) holding an object for a lower-case letter, else -1.
-int label_to_inven(int c);
-// The equipment slot (24-35) holding an object for a lower-case letter, else -1.
-int label_to_equip(int c);
 // The equipment slot the object is worn in, or -1: a ring goes to the right hand while it
 // is free, else the left.
 int wield_slot(const object_type *o);
