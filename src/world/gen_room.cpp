@@ -82,6 +82,7 @@ bool room_build(int by0, int bx0, int type)
             dun->block_used[by][bx] = true;
     }
     if (nest_or_pit) dun->pit_or_nest_built = true;
+    gen_stats.rooms[type]++;
     return true;
 }
 

@@ -123,6 +123,7 @@ struct gen_statistics {
     long restarts;                  // passes thrown away
     long tunnels;                   // tunnels dug
     long tunnels_at_cap;            // tunnels that gave up after 2001 steps
+    long rooms[ROOM_TYPE_MAX];      // rooms built, by type
     long max_draws[GEN_SEARCH_MAX]; // the most draws one search took
 };
 extern gen_statistics gen_stats;

@@ -15,6 +15,7 @@
 #include "world/gen_room.h"
 #include "world/generate.h"
 #include "world/grid.h"
+#include "world/mon_alloc.h"
 #include "world/monster.h"
 #include "world/monster_race.h"
 #include "world/terrain.h"
@@ -139,6 +140,7 @@ TEST_F(RoomTest, PitRings)
         if (rating == 0) continue; // no race fitted the kind drawn
         pits++;
         EXPECT_GE(rating, 10) << "ten for the pit, more for monsters out of depth";
+        EXPECT_EQ(get_mon_num_hook, nullptr) << "the race filter is cleared";
         EXPECT_EQ(monsters_in(yval - 2, xval - 9, yval + 2, xval + 9), 95);
         EXPECT_EQ(monsters_in(0, 0, DUNGEON_HGT - 1, DUNGEON_WID - 1), 95);
         std::set<int> races;
@@ -191,6 +193,7 @@ TEST_F(RoomTest, NestOrPitWithoutRacesStaysEmpty)
         }
         EXPECT_EQ(rating, 0);
         EXPECT_FALSE(good_item_flag);
+        EXPECT_EQ(get_mon_num_hook, nullptr) << "the race filter is cleared";
         EXPECT_EQ(monsters_in(0, 0, DUNGEON_HGT - 1, DUNGEON_WID - 1), 0);
         EXPECT_EQ(cave_feat[yval - 5][xval], FEAT_GRANITE_OUTER);
         EXPECT_EQ(cave_feat[yval][xval], FEAT_FLOOR);

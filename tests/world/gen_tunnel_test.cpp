@@ -66,10 +66,14 @@ TEST_F(TunnelTest, PiercedWallsAreSealedAround)
             int x = plan.pierces[i].x;
             openings++;
             EXPECT_NE(cave_feat[y][x], FEAT_GRANITE_OUTER);
+            // The wall either side of the opening is sealed; no outer wall is left around it.
+            int solid = 0;
             for (int d = 0; d < 8; d++) {
-                EXPECT_NE(cave_feat[y + ddy_ddd[d]][x + ddx_ddd[d]], FEAT_GRANITE_OUTER)
-                    << "beside the opening at " << y << "," << x;
+                int feat = cave_feat[y + ddy_ddd[d]][x + ddx_ddd[d]];
+                EXPECT_NE(feat, FEAT_GRANITE_OUTER) << "beside the opening at " << y << "," << x;
+                solid += feat == FEAT_GRANITE_SOLID;
             }
+            EXPECT_GE(solid, 2) << "beside the opening at " << y << "," << x;
         }
         // The rooms' floors are untouched.
         EXPECT_EQ(cave_feat[12][15], FEAT_FLOOR);

@@ -24,6 +24,7 @@
 #include "world/terrain.h"
 #include "world/monster.h"
 #include "world/monster_race.h"
+#include "world/town.h"
 
 namespace {
 
@@ -104,6 +105,32 @@ TEST(GenerateCave, InvariantsOverSeededLevels)
         }
     }
     EXPECT_EQ(gen_stats.levels, 1000);
+    for (int type = 1; type < ROOM_TYPE_MAX; type++)
+        EXPECT_GT(gen_stats.rooms[type], 0) << "room type " << type;
+}
+
+// The town over many visits: the one staircase under the player, buildings, residents.
+TEST(GenerateCave, TownInvariants)
+{
+    content_load loaded = level_setup(0);
+    ASSERT_TRUE(loaded) << loaded.where;
+    Rand_quick = false;
+    for (u32b seed = 0; seed < 100; seed++) {
+        Rand_state_init(seed);
+        seed_town = seed * 7919u;
+        turn = static_cast<s32b>(seed * 30011u);
+        generate_cave();
+        ASSERT_TRUE(level_boundary_ok());
+        level_census c = take_census(0);
+        EXPECT_TRUE(c.wall_flags_ok);
+        EXPECT_TRUE(c.monsters_ok);
+        EXPECT_EQ(c.down, 1);
+        EXPECT_EQ(c.up, 0);
+        EXPECT_EQ(cave_feat[p_ptr->pos_y][p_ptr->pos_x], FEAT_DOWN_STAIR);
+        EXPECT_EQ(cave_m_idx[p_ptr->pos_y][p_ptr->pos_x], -1);
+        EXPECT_EQ(feeling, 0);
+        EXPECT_TRUE(character_dungeon);
+    }
 }
 
 // Every array a level needs exists before the first one: making levels allocates nothing.
