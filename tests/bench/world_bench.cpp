@@ -10,10 +10,13 @@
 #include <vector>
 
 #include "player/player.h"
+#include "core/rand.h"
 #include "support/ascii_map.h"
+#include "support/level.h"
 #include "support/map_events.h"
 #include "support/reset.h"
 #include "world/flow.h"
+#include "world/generate.h"
 #include "world/grid.h"
 #include "world/project_path.h"
 #include "world/sight.h"
@@ -97,6 +100,44 @@ void view_still_calls(benchmark::State &state)
     state.counters["redraws"] = benchmark::Counter(redraws.total, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(view_still_calls)->Name("View/update_still")->Arg(OPEN_ARENA)->Arg(PILLAR_FIELD)->Arg(LIT_ROOM);
+
+// A generated level at depth 5 from the seed, the player stepping back and forth
+// between its start and an open neighbouring grid.
+void view_generated_calls(benchmark::State &state)
+{
+    reset_shared_globals();
+    if (!level_setup(5)) {
+        state.SkipWithError("the data files do not load");
+        return;
+    }
+    Rand_quick = false;
+    Rand_state_init(static_cast<u32b>(state.range(0)));
+    generate_cave();
+    vinfo_init();
+    p_ptr->cur_light = 2;
+    const int y0 = p_ptr->pos_y, x0 = p_ptr->pos_x;
+    int y1 = y0, x1 = x0;
+    for (int d = 0; d < 8; d++) {
+        if (!(cave_info[y0 + ddy_ddd[d]][x0 + ddx_ddd[d]] & INFO_WALL)) {
+            y1 = y0 + ddy_ddd[d];
+            x1 = x0 + ddx_ddd[d];
+            break;
+        }
+    }
+    update_view();
+    map_event_counter redraws;
+    bool there = false;
+    for (auto _ : state) {
+        there = !there;
+        p_ptr->pos_y = static_cast<s16b>(there ? y1 : y0);
+        p_ptr->pos_x = static_cast<s16b>(there ? x1 : x0);
+        update_view();
+    }
+    state.counters["in_view"] = view_n;
+    state.counters["redraws"] = benchmark::Counter(redraws.total, benchmark::Counter::kAvgIterations);
+    state.SetLabel("generated, seed " + std::to_string(state.range(0)));
+}
+BENCHMARK(view_generated_calls)->Name("View/update_generated")->Arg(1)->Arg(2)->Arg(3);
 
 // Sixteen targets spread round the player, each at exactly the given game distance.
 std::vector<std::pair<int, int>> ring_targets(int range)
