@@ -3,6 +3,7 @@
 
 #include "core/term.h"
 #include "objects/object.h"
+#include "objects/object_info.h"
 #include "objects/pack.h"
 #include "objects/tval.h"
 #include "support/object_world.h"
@@ -77,6 +78,35 @@ TEST_F(ItemLists, PackSubwindow)
     EXPECT_EQ(window.wanted_row_text(1).substr(71, 8), "  1.2 lb");
     EXPECT_EQ(rtrim(window.wanted_row_text(5)), "");
     tt->activate();
+}
+
+TEST_F(ItemLists, VisibleOrder)
+{
+    // Known artifacts first, then unaware kinds, then what is worth something, and
+    // worthless aware kinds last; within each, by class and subclass.
+    object_type artifact = make(K_HAMMER);
+    artifact.name1 = 16;
+    artifact.ident |= IDENT_KNOWN;
+    object_type unaware = make(K_POTION);
+    kinds[K_POTION].aware = 0;
+    object_type wand = make(K_WAND);
+    kinds[K_WAND].cost = 500;
+    object_type rod = make(K_ROD); // worth nothing
+    object_type spike = make(K_ROD);
+    spike.tval = TV_SPIKE; // a class below the rod's, worth nothing too
+
+    struct order_case {
+        const object_type *a, *b;
+        int sign;
+    };
+    const order_case cases[] = {
+        {&artifact, &unaware, -1}, {&unaware, &artifact, 1}, {&unaware, &wand, -1}, {&wand, &unaware, 1},
+        {&rod, &wand, 1},          {&wand, &rod, -1},        {&spike, &rod, -1},    {&rod, &rod, 0},
+    };
+    for (const order_case &c : cases) {
+        const int got = compare_items(c.a, c.b);
+        EXPECT_EQ((got > 0) - (got < 0), c.sign) << c.a->k_idx << " vs " << c.b->k_idx;
+    }
 }
 
 } // namespace

@@ -3,10 +3,13 @@
 #include "ui/squelch_menu.h"
 
 #include "core/term.h"
+#include "core/quark.h"
+#include "objects/inscription.h"
 #include "objects/squelch.h"
 #include "objects/tval.h"
 #include "player/player.h"
 #include "support/object_world.h"
+#include "ui/knowledge.h"
 
 #include <gtest/gtest.h>
 
@@ -125,6 +128,28 @@ TEST_F(SquelchMenu, KindsOfAClassToggle)
     for (const std::vector<std::string> &s : screens)
         if (s[5] == " [*] Strength") saw_mark = true;
     EXPECT_TRUE(saw_mark);
+}
+
+TEST_F(SquelchMenu, AutoInscriptionsOfSeenKinds)
+{
+    quarks_init();
+    autoinscribe_init();
+    kinds[K_DAGGER].seen = 1;
+    kinds[K_WAND].seen = 1;
+    // From the options screen's last row: inscribe the first kind, then leave.
+    answer("{{@w1\r\x1b\x1b");
+    do_cmd_options_item(nullptr, "Item squelch settings");
+    EXPECT_STREQ(get_autoinscription(K_DAGGER), "@w1");
+
+    bool listed = false;
+    for (const std::vector<std::string> &s : screens)
+        if (s[0] == "Autoinscription setup" && s[2] == "    Dagger {@w1}" && s[3] == "    Stinking Cloud")
+            listed = true;
+    EXPECT_TRUE(listed);
+
+    answer("}\x1b");
+    do_cmd_knowledge_objects(nullptr, "Autoinscription setup");
+    EXPECT_EQ(get_autoinscription(K_DAGGER), nullptr);
 }
 
 } // namespace
