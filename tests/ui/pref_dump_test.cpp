@@ -5,6 +5,7 @@
 #include "core/front_end.h"
 #include "data/limits.h"
 #include "data/options.h"
+#include "core/memory.h"
 #include "core/quark.h"
 #include "objects/inscription.h"
 #include "objects/object_info.h"
@@ -12,6 +13,8 @@
 #include "support/content.h"
 #include "support/temp_dir.h"
 #include "support/test_term.h"
+#include "ui/keymap.h"
+#include "ui/macro.h"
 #include "ui/pref_file.h"
 #include "ui/window_flags.h"
 
@@ -189,6 +192,33 @@ TEST_F(PrefDump, ObjectGlyphsReadBack)
         EXPECT_EQ(k_info[k].x_attr, 1 + k % 15) << k;
         EXPECT_EQ(k_info[k].x_char, 33 + k % 90) << k;
     }
+}
+
+TEST_F(PrefDump, MacrosAndKeymapsReadBack)
+{
+    ASSERT_EQ(macro_add("\x1b[A", "8"), 0);
+    ASSERT_EQ(macro_add("^x:", "\x01:a\\"), 0);
+    char walk[] = ";2";
+    keymap_act[KEYMAP_MODE_STANDARD][static_cast<int>('j')] = string_make(walk);
+    keymap_act[KEYMAP_MODE_STANDARD][0x8A] = string_make("\x1bx");
+    keymap_act[KEYMAP_MODE_ROGUE][static_cast<int>('k')] = string_make("9"); // another key set: not saved
+    const std::string path = dir.file("keys.prf");
+    ASSERT_TRUE(prefs_save(path.c_str(), macro_dump, PREF_TITLE_MACROS));
+    ASSERT_TRUE(prefs_save(path.c_str(), keymap_dump, PREF_TITLE_KEYMAPS));
+
+    macro_free();
+    macro_init();
+    EXPECT_EQ(process_pref_file_aux(path.c_str()), 0);
+    ASSERT_EQ(macro_num, 2);
+    EXPECT_STREQ(macro_pat[0], "\x1b[A");
+    EXPECT_STREQ(macro_act[0], "8");
+    EXPECT_STREQ(macro_pat[1], "^x:");
+    EXPECT_STREQ(macro_act[1], "\x01:a\\");
+    ASSERT_NE(keymap_act[KEYMAP_MODE_STANDARD][static_cast<int>('j')], nullptr);
+    EXPECT_STREQ(keymap_act[KEYMAP_MODE_STANDARD][static_cast<int>('j')], ";2");
+    ASSERT_NE(keymap_act[KEYMAP_MODE_STANDARD][0x8A], nullptr);
+    EXPECT_STREQ(keymap_act[KEYMAP_MODE_STANDARD][0x8A], "\x1bx");
+    EXPECT_EQ(keymap_act[KEYMAP_MODE_ROGUE][static_cast<int>('k')], nullptr);
 }
 
 TEST_F(PrefDump, AutoInscriptionsReadBackWithTheOptions)
