@@ -7,7 +7,6 @@
 inline constexpr int WINDOW_FLAG_BITS = 32;
 inline constexpr u32b PW_INVEN = 0x00000001;    // the pack (the equipment while swapped)
 inline constexpr u32b PW_EQUIP = 0x00000002;    // the equipment (the pack while swapped)
-inline constexpr u32b PW_ITEMLIST = 0x00001000; // the visible objects
 
 // The description of each bit, null for a bit that means nothing (and can be neither set
 // nor saved).
