@@ -325,6 +325,24 @@ TEST_F(PrefFile, ResetVisualsRestoresDefaultsThenReadsTheFontFile)
     EXPECT_EQ(tval_to_attr[41], 12);
 }
 
+TEST_F(PrefFile, ShippedFilesReadWithoutError)
+{
+    r_info = nullptr;
+    z_info = nullptr;
+    const content_load loaded = load_content({"terrain", "object", "flavor", "monster"});
+    ASSERT_TRUE(loaded) << loaded.where;
+    init_file_paths(CARNVEL_SOURCE_LIB);
+    CARNVEL_SYS = "win";
+    EXPECT_EQ(process_pref_file("pref.prf"), 0);
+    EXPECT_GT(macro_num, 0);
+    EXPECT_NE(keymap_act[KEYMAP_MODE_ROGUE][static_cast<int>('h')], nullptr);
+    for (int graphics : {0, 1, 2, 3}) {
+        use_graphics = graphics;
+        reset_visuals();
+    }
+    EXPECT_EQ(logged(), std::vector<std::string>{}) << "no line of the shipped files is refused";
+}
+
 TEST(Tokenize, BackslashesKeepColonsAndTheLastFieldTakesTheRest)
 {
     char buf[] = "a\\:b:c:d:e";
