@@ -55,3 +55,8 @@ bool squelch_item_ok(const object_type *o);
 bool squelch_hide_item(const object_type *o);
 // Whether the tval is squelched kind by kind.
 bool squelch_tval(int tval);
+// Destroys every squelched object but artifacts under the player and in the pack, and
+// says how many went.
+void squelch_items();
+// Drops every squelched object of the pack not inscribed "!d" or "!*".
+void squelch_drop();

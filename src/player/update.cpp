@@ -4,7 +4,7 @@
 #include "game/game_state.h"
 #include "objects/inscription.h"
 #include "objects/pack.h"
-#include "objects/pack_upkeep.h"
+#include "objects/squelch.h"
 #include "player/bonuses.h"
 #include "player/player.h"
 #include "player/recalc.h"
