@@ -5,6 +5,9 @@
 #include "core/rand.h"
 #include "data/limits.h"
 #include "data/option_numbers.h"
+#include "game/disturb.h"
+#include "game/game_state.h"
+#include "objects/object.h"
 #include "objects/obj_make.h"
 #include "player/player.h"
 #include "ui/message_line.h"
@@ -35,6 +38,7 @@ static s16b mon_pop()
         mon_cnt++;
         return i;
     }
+    if (character_dungeon) msg_print("Too many monsters!");
     return 0;
 }
 
@@ -57,9 +61,19 @@ void delete_monster_idx(int i)
     monster_type *mon = &mon_list[i];
     if (!mon->race_idx) return;
     r_info[mon->race_idx].cur_num--;
-    cave_m_idx[mon->grid_y][mon->grid_x] = 0;
+    if (p_ptr->health_who == i) health_track(0);
+    int y = mon->grid_y;
+    int x = mon->grid_x;
+    cave_m_idx[y][x] = 0;
+    // What it carried is destroyed with it; a death drops it beforehand.
+    for (s16b o_idx = mon->held_o_idx; o_idx;) {
+        s16b next = o_list[o_idx].next_object;
+        delete_object_idx(o_idx);
+        o_idx = next;
+    }
     *mon = monster_type{};
     mon_cnt--;
+    lite_spot(y, x);
 }
 
 void delete_monster(int y, int x)
@@ -79,6 +93,7 @@ void wipe_mon_list()
     }
     mon_max = 1;
     mon_cnt = 0;
+    health_track(0);
 }
 
 // One monster of the race on the grid, without its group.
