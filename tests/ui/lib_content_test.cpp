@@ -2,9 +2,11 @@
 // key bindings of both key sets and of the Windows special keys, the object class colours
 // and spell glyphs, the help menus and option anchors, and the sizes of the pictures.
 //
-// The preference files are walked here by a small checker of their line formats, which
-// follows conditions on the system and tile set names and includes, and hands the key
-// lines to the real key-text decoder, macro table and keymap tables.
+// The preference files go through the real reader, and also through a small checker of
+// their line formats here, which follows conditions on the system and tile set names and
+// includes, refuses what the reader would pass over in silence (a condition of no known
+// form, a second keymap for one key) and hands the key lines to the real key-text decoder
+// and keymap tables.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,7 +19,10 @@
 #include <string>
 #include <vector>
 
+#include "core/front_end.h"
 #include "core/memory.h"
+#include "core/message_log.h"
+#include "data/paths.h"
 #include "data/option_numbers.h"
 #include "data/options.h"
 #include "objects/tval.h"
@@ -25,8 +30,12 @@
 #include "ui/color_names.h"
 #include "ui/key_text.h"
 #include "ui/keymap.h"
+#include "support/temp_dir.h"
+#include "support/test_term.h"
 #include "ui/macro.h"
+#include "ui/pref_file.h"
 #include "ui/target_dir.h"
+#include "ui/visuals.h"
 
 #ifndef CARNVEL_SOURCE_LIB
 #error "CARNVEL_SOURCE_LIB must name the source tree's lib directory"
@@ -493,6 +502,48 @@ TEST(LibContent, EveryTileSetAndTextModeColourEveryClassAndDrawEverySpell)
     none.graf = "unknown";
     none.read("graf.prf");
     EXPECT_TRUE(none.class_colour.empty()) << "a tile set of no section reads nothing";
+}
+
+// Every preference file read by the game's own reader from the shipped directory, as the
+// start-up and the visuals reset read them.
+TEST(LibContent, TheReaderTakesEveryPreferenceFile)
+{
+    test_term tt;
+    temp_dir user;
+    init_file_paths(CARNVEL_SOURCE_LIB);
+    mem_free(CARNVEL_DIR_USER);
+    CARNVEL_DIR_USER = string_make(user.path().c_str());
+    messages_init();
+
+    CARNVEL_SYS = "win";
+    ASSERT_EQ(process_pref_file("pref.prf"), 0);
+    op_ptr->opt[OPT_rogue_like_commands] = true;
+    EXPECT_EQ(target_dir('h'), 4);
+    EXPECT_EQ(target_dir('N'), 3);
+    EXPECT_STREQ(keymap_act[KEYMAP_MODE_ROGUE][static_cast<byte>('x')], "l");
+    const int down = macro_find_exact(special_key("", "50").c_str());
+    ASSERT_GE(down, 0) << "the down arrow has its macro";
+    EXPECT_STREQ(macro_act[down], "\x8A");
+    EXPECT_EQ(message_type_color(29), color_char_to_attr('R'));
+    macro_trigger_free();
+    macro_free();
+
+    CARNVEL_SYS = "xxx";
+    ASSERT_EQ(process_pref_file("pref.prf"), 0);
+    EXPECT_EQ(macro_template, nullptr);
+    EXPECT_STREQ(keymap_act[KEYMAP_MODE_STANDARD][static_cast<byte>('5')], ",");
+
+    ASSERT_EQ(process_pref_file("font.prf"), 0);
+    EXPECT_EQ(tval_to_attr[TV_PRAYER_BOOK], COLOR_L_GREEN);
+    for (const char *graf : {"old", "new", "tavro"}) {
+        SCOPED_TRACE(graf);
+        tval_to_attr.fill(COLOR_WHITE);
+        misc_to_char[0x7F] = 0;
+        CARNVEL_GRAF = graf;
+        ASSERT_EQ(process_pref_file("graf.prf"), 0);
+        EXPECT_EQ(tval_to_attr[TV_GOLD], COLOR_YELLOW);
+        EXPECT_EQ(misc_to_char[0x7F], '\\');
+    }
 }
 
 // The text of a line with its colour markup taken out; false when the markup is bad.
