@@ -1,0 +1,243 @@
+// The balance of the shipped data against the design note of the monster file: melee and
+// spell damage per player turn by band of five levels, the weakest new character, the
+// final fight, breaths that act, launchers and the strongest slays.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "data/limits.h"
+#include "data/monster_keywords.h"
+#include "objects/obj_flags.h"
+#include "objects/object_info.h"
+#include "objects/tval.h"
+#include "player/player_info.h"
+#include "support/content.h"
+#include "world/monster_flags.h"
+#include "world/monster_race.h"
+
+namespace {
+
+// Energy per game turn at a speed; a normal player gains 10.
+int energy_at(int speed)
+{
+    struct step {
+        int from;
+        int energy;
+    };
+    static constexpr step steps[] = {{136, 36}, {138, 37}, {140, 38}, {142, 39}, {144, 40},
+                                     {147, 41}, {150, 42}, {153, 43}, {156, 44}, {160, 45},
+                                     {165, 46}, {170, 47}, {175, 48}, {180, 49}};
+    if (speed < 108) return 5;
+    if (speed <= 135) return speed - 100;
+    int e = 35;
+    for (const step &s : steps)
+        if (speed >= s.from) e = s.energy;
+    return e;
+}
+
+// The moves a monster makes for each move of a player at normal speed, rounded up.
+int moves_per_player_turn(const monster_race &r)
+{
+    return std::max(1, (energy_at(r.speed) + 9) / 10);
+}
+
+double melee_average(const monster_race &r)
+{
+    double sum = 0;
+    for (const monster_blow &b : r.blow)
+        sum += b.dice * (b.sides + 1) / 2.0;
+    return sum;
+}
+
+int melee_most(const monster_race &r)
+{
+    int sum = 0;
+    for (const monster_blow &b : r.blow)
+        sum += b.dice * b.sides;
+    return sum;
+}
+
+// Melee damage a monster deals while a player at normal speed takes one turn.
+double melee_per_player_turn(const monster_race &r)
+{
+    return melee_average(r) * energy_at(r.speed) / 10.0;
+}
+
+bool has_spell(const monster_race &r, const char *name)
+{
+    const char *const *words[] = {r_info_spell_flags0, r_info_spell_flags1, r_info_spell_flags2};
+    const u32b flags[] = {r.spell_flags0, r.spell_flags1, r.spell_flags2};
+    for (int w = 0; w < 3; w++)
+        for (int i = 0; i < 32; i++)
+            if (words[w][i] && !std::strcmp(words[w][i], name) && (flags[w] & (1u << i))) return true;
+    return false;
+}
+
+// The most a bolt, ball or curse of a caster of that level deals, by the spell table.
+struct spell_damage {
+    const char *name;
+    int dice, sides;   // the dice rolled
+    int per_level_num; // plus level x num / den
+    int per_level_den;
+};
+constexpr spell_damage damaging_spells[] = {
+    {"MISSILE", 2, 6, 1, 3},   {"BO_ELEC", 4, 8, 1, 3},   {"BO_COLD", 6, 8, 1, 3}, {"BO_ACID", 7, 8, 1, 3},
+    {"BO_FIRE", 9, 8, 1, 3},   {"BA_DARK", 10, 10, 5, 1}, {"CAUSE_1", 3, 8, 0, 1}, {"CAUSE_2", 8, 8, 0, 1},
+    {"CAUSE_3", 10, 15, 0, 1}, {"ARROW_1", 1, 6, 0, 1},   {"ARROW_2", 3, 6, 0, 1}, {"ARROW_3", 5, 6, 0, 1},
+    {"ARROW_4", 7, 6, 0, 1},
+};
+
+int spell_most(const monster_race &r, std::string *which)
+{
+    int most = 0;
+    for (const spell_damage &s : damaging_spells) {
+        if (!has_spell(r, s.name)) continue;
+        int dmg = s.dice * s.sides + r.level * s.per_level_num / s.per_level_den;
+        if (dmg > most) {
+            most = dmg;
+            *which = s.name;
+        }
+    }
+    return most;
+}
+
+// The design envelope of the monster file: the most an ordinary monster of a level may
+// deal in melee, or with one spell, while the player takes one turn at normal speed.
+double envelope(int level)
+{
+    return level <= 50 ? 8.0 + 8.0 * level : 408.0 + 30.0 * (level - 50);
+}
+
+std::string race_name(int i)
+{
+    return r_name + r_info[i].name;
+}
+
+struct band_figures {
+    std::vector<double> melee;
+    double top_melee = 0;
+    std::string top_melee_race;
+    int top_spell = 0;
+    std::string top_spell_race;
+};
+
+// The figures of every band, for the failure output.
+std::string band_report(const std::vector<band_figures> &bands)
+{
+    std::string out = "levels   races  melee median  melee max (race)        spell max (race)\n";
+    for (std::size_t b = 0; b < bands.size(); b++) {
+        const band_figures &f = bands[b];
+        if (f.melee.empty()) continue;
+        std::vector<double> sorted = f.melee;
+        std::sort(sorted.begin(), sorted.end());
+        char line[256];
+        std::snprintf(line, sizeof line, "%3zu-%3zu  %5zu  %12.1f  %9.1f (%s)  %d (%s)  envelope %.0f\n",
+                      b * 5, b * 5 + 4, sorted.size(), sorted[sorted.size() / 2], f.top_melee,
+                      f.top_melee_race.c_str(), f.top_spell, f.top_spell_race.c_str(),
+                      envelope(static_cast<int>(b * 5 + 4)));
+        out += line;
+    }
+    return out;
+}
+
+TEST(BalanceContent, MonstersKeepToTheirBandsAndTheFinalFightIsTheHardest)
+{
+    content_load loaded = load_content({"object", "monster", "p_race", "p_class"});
+    ASSERT_TRUE(loaded) << loaded.where;
+
+    // The frailest new character: the smallest race and class hit dice together.
+    int frailest = 1000;
+    for (int p = 0; p < z_info->p_max; p++)
+        for (int c = 0; c < z_info->c_max; c++)
+            frailest = std::min(frailest, p_info[p].hit_die + c_info[c].hit_die);
+
+    int quest = 0;
+    std::vector<band_figures> bands(26);
+    for (int i = 1; i < z_info->r_max - 1; i++) {
+        const monster_race &r = r_info[i];
+        if (!r.name) continue;
+        if ((r.flags0 & RF0_QUESTOR) && r.level == 100) quest = i;
+        band_figures &f = bands[std::min<std::size_t>(r.level / 5, bands.size() - 1)];
+        const double melee = melee_per_player_turn(r);
+        f.melee.push_back(melee);
+        std::string spell;
+        const int spell_dmg = spell_most(r, &spell);
+        if ((r.flags0 & RF0_QUESTOR) == 0) {
+            if (melee > f.top_melee) {
+                f.top_melee = melee;
+                f.top_melee_race = race_name(i);
+            }
+            if (spell_dmg > f.top_spell) {
+                f.top_spell = spell_dmg;
+                f.top_spell_race = race_name(i) + " " + spell;
+            }
+        }
+
+        SCOPED_TRACE(race_name(i));
+        // Mana breath does nothing: a turn spent on it is a wasted turn.
+        EXPECT_FALSE(has_spell(r, "BR_MANA"));
+        if (r.level <= 5) {
+            // Nothing this shallow kills the frailest new character from full health in
+            // the time that character takes one turn.
+            EXPECT_LT(melee_most(r) * moves_per_player_turn(r), frailest);
+            EXPECT_LT(spell_dmg, frailest) << spell;
+        }
+    }
+    const std::string report = band_report(bands);
+    for (std::size_t b = 0; b < bands.size(); b++) {
+        const int top_level = static_cast<int>(b * 5 + 4);
+        EXPECT_LE(bands[b].top_melee, envelope(top_level)) << "band " << b * 5 << "\n" << report;
+        EXPECT_LE(bands[b].top_spell, envelope(top_level)) << "band " << b * 5 << "\n" << report;
+    }
+
+    // The quest monster at the bottom is the hardest fight: no race deals more in melee,
+    // none is faster, and every ordinary race of the last levels is slower.
+    ASSERT_NE(quest, 0);
+    const monster_race &last = r_info[quest];
+    for (int i = 1; i < z_info->r_max - 1; i++) {
+        if (i == quest || !r_info[i].name) continue;
+        const monster_race &r = r_info[i];
+        EXPECT_LT(melee_per_player_turn(r), melee_per_player_turn(last)) << race_name(i) << "\n" << report;
+        EXPECT_LE(r.speed, last.speed) << race_name(i);
+        if (r.level > 90 && !(r.flags0 & RF0_UNIQUE)) {
+            EXPECT_LT(r.speed, last.speed) << race_name(i);
+        }
+    }
+}
+
+TEST(BalanceContent, LaunchersAndSlaysStayWithinTheirDepth)
+{
+    content_load loaded = load_content({"object", "artifact", "ego_item"});
+    ASSERT_TRUE(loaded) << loaded.where;
+
+    for (int i = 1; i < z_info->a_max; i++) {
+        const artifact_type &a = a_info[i];
+        if (!a.name || a.tval != TV_BOW) continue;
+        SCOPED_TRACE(a_name + a.name);
+        const bool shots = a.flags1 & TR1_SHOTS1;
+        const bool might = a.flags1 & TR1_MIGHT1;
+        // Extra shots multiply everything else a launcher does: one at most, none early,
+        // and only the deepest pieces add extra might to them.
+        if (shots) {
+            EXPECT_LE(a.pval, 1);
+            EXPECT_GE(a.level, 20);
+            if (might) {
+                EXPECT_GE(a.level, 50);
+            }
+        }
+    }
+
+    // The strongest slay on an ordinary weapon belongs deep and rare.
+    for (int i = 1; i < z_info->e_max; i++) {
+        const ego_item_type &e = e_info[i];
+        if (!e.name || !(e.flags2 & TR2_KILL_EVIL)) continue;
+        EXPECT_GE(e.level, 60) << e_name + e.name;
+        EXPECT_GE(e.rarity, 30) << e_name + e.name;
+    }
+}
+
+} // namespace
