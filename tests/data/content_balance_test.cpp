@@ -156,6 +156,7 @@ TEST(BalanceContent, MonstersKeepToTheirBandsAndTheFinalFightIsTheHardest)
             frailest = std::min(frailest, p_info[p].hit_die + c_info[c].hit_die);
 
     int quest = 0;
+    int races = 0, common = 0;
     std::vector<band_figures> bands(26);
     for (int i = 1; i < z_info->r_max - 1; i++) {
         const monster_race &r = r_info[i];
@@ -178,6 +179,12 @@ TEST(BalanceContent, MonstersKeepToTheirBandsAndTheFinalFightIsTheHardest)
         }
 
         SCOPED_TRACE(race_name(i));
+        // Uniques are met now and then, not on every level of their depth.
+        if ((r.flags0 & RF0_UNIQUE) && !(r.flags0 & RF0_QUESTOR) && r.level > 0) {
+            EXPECT_GE(r.rarity, 2);
+        }
+        if (r.rarity == 1) common++;
+        races++;
         // Mana breath does nothing: a turn spent on it is a wasted turn.
         EXPECT_FALSE(has_spell(r, "BR_MANA"));
         if (r.level <= 5) {
@@ -187,6 +194,8 @@ TEST(BalanceContent, MonstersKeepToTheirBandsAndTheFinalFightIsTheHardest)
             EXPECT_LT(spell_dmg, frailest) << spell;
         }
     }
+    // Common fodder, rarer dangers: rarity shapes what a level offers.
+    EXPECT_LE(common * 4, races * 3) << common << " of " << races << " races are of rarity 1";
     const std::string report = band_report(bands);
     for (std::size_t b = 0; b < bands.size(); b++) {
         const int top_level = static_cast<int>(b * 5 + 4);
