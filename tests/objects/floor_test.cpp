@@ -11,6 +11,7 @@
 #include "objects/tval.h"
 #include "support/ascii_map.h"
 #include "support/object_world.h"
+#include "world/feature.h"
 #include "world/grid.h"
 
 namespace {
@@ -92,6 +93,23 @@ TEST_F(FloorPile, ADropLandsNearAndAnArtifactNeverBreaks)
     build_ascii_level({"#####", "#:#:#", "#####"});
     drop_near(&lost, 0, 2, 2);
     EXPECT_EQ(message(), "The Wooden Torch disappears.");
+}
+
+TEST_F(FloorPile, AnArtifactWithNoFloorNearWandersToAnEmptyFloor)
+{
+    build_ascii_level({
+        ":::::::::::::",
+        ":::::::::::..",
+        ":::::::::::..",
+    });
+    object_type art = make(K_HAMMER);
+    art.name1 = 16;
+    drop_near(&art, 100, 1, 1);
+    ASSERT_EQ(o_cnt, 1);
+    const object_type &placed = o_list[1];
+    EXPECT_EQ(cave_feat[placed.y][placed.x], FEAT_FLOOR);
+    EXPECT_GE(placed.x, 12) << "only the far corner is floor";
+    EXPECT_EQ(message(), "") << "no breakage is reported";
 }
 
 TEST_F(FloorPile, FloorRecordCountsAndCharges)
