@@ -11,40 +11,45 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
-class ItemLists : public ObjectWorld {};
+class ItemLists : public ObjectWorld {
+protected:
+    // n kinds of junk, one visible object of each, none stacking with another.
+    void visible_junk(int n)
+    {
+        for (int i = 0; i < n; ++i) {
+            object_kind k{};
+            k.tval = TV_JUNK;
+            k.sval = static_cast<byte>(i % 250);
+            k.name = add_name(("Junk " + std::to_string(i)).c_str());
+            k.aware = 1;
+            k.x_attr = 1;
+            k.x_char = '~';
+            kinds.push_back(k);
+        }
+        k_info = kinds.data();
+        k_name = a_name = e_name = names.data();
+        limits.k_max = static_cast<u16b>(kinds.size());
+        objects.assign(400, object_type{});
+        limits.o_max = 400;
+        o_list = objects.data();
+        wipe_o_list();
+
+        for (int i = 0; i < n; ++i) {
+            const int grid = i / 23;
+            const int idx = place(K_COUNT + i, 1 + grid / 9, 1 + grid % 9);
+            ASSERT_GT(idx, 0) << i;
+            o_list[idx].marked = 1;
+        }
+    }
+};
 
 TEST_F(ItemLists, VisibleListBeyondItsEntriesCountsTheRest)
 {
-    // 300 kinds of junk, one object of each, none stacking with another.
-    constexpr int EXTRA = 300;
-    for (int i = 0; i < EXTRA; ++i) {
-        object_kind k{};
-        k.tval = TV_JUNK;
-        k.sval = static_cast<byte>(i % 250);
-        k.name = add_name(("Junk " + std::to_string(i)).c_str());
-        k.aware = 1;
-        k.x_attr = 1;
-        k.x_char = '~';
-        kinds.push_back(k);
-    }
-    k_info = kinds.data();
-    k_name = a_name = e_name = names.data();
-    limits.k_max = static_cast<u16b>(kinds.size());
-    objects.assign(400, object_type{});
-    limits.o_max = 400;
-    o_list = objects.data();
-    wipe_o_list();
-
-    for (int i = 0; i < EXTRA; ++i) {
-        const int grid = i / 23;
-        const int idx = place(K_COUNT + i, 1 + grid / 9, 1 + grid % 9);
-        ASSERT_GT(idx, 0) << i;
-        o_list[idx].marked = 1;
-    }
-
+    visible_junk(300);
     test_term window({.width = 80, .height = 24, .slot = 1, .activate = false});
     Term_activate(window.get());
     display_itemlist();
@@ -52,6 +57,25 @@ TEST_F(ItemLists, VisibleListBeyondItsEntriesCountsTheRest)
     EXPECT_EQ(window.wanted_row_text(1).substr(0, 2), "~ ");
     EXPECT_EQ(rtrim(window.wanted_row_text(23)), "  ...and 278 others.");
     tt->activate();
+}
+
+TEST_F(ItemLists, MainScreenPagesTheList)
+{
+    visible_junk(25);
+    Term_clear();
+    std::vector<std::string> pages;
+    tt->on_xtra = [&](int request, int) {
+        if (request == TERM_XTRA_FRESH) pages.push_back(rtrim(tt->row_text(22)));
+    };
+    tt->gap();
+    tt->key(' ');
+    display_itemlist();
+    ASSERT_FALSE(pages.empty());
+    EXPECT_EQ(pages.back(), std::string(13, ' ') + "-- more --") << "21 entries, then a pause";
+    EXPECT_EQ(rtrim(tt->wanted_row_text(0)), std::string(13, ' ') + "You can see 25 items:");
+    EXPECT_EQ(tt->wanted_row_text(4).substr(13, 2), "~ ");
+    EXPECT_EQ(rtrim(tt->wanted_row_text(5)), std::string(13, ' ') + "  (Press any key to continue.)");
+    EXPECT_EQ(tt->script_left(), 0u);
 }
 
 TEST_F(ItemLists, NothingVisibleOnTheMainScreen)

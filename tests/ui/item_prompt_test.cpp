@@ -5,6 +5,7 @@
 #include "core/quark.h"
 #include "objects/floor.h"
 #include "objects/pack.h"
+#include "data/option_numbers.h"
 #include "objects/tval.h"
 #include "player/player.h"
 #include "support/object_world.h"
@@ -170,6 +171,28 @@ TEST_F(ItemPrompt, TheTesterNarrowsAndIsAlwaysCleared)
     repeat_key[0] = 2;
     EXPECT_TRUE(get_item(&choice, "Wield which? ", nullptr, GET_ITEM_PACK));
     EXPECT_EQ(choice, 2);
+}
+
+TEST_F(ItemPrompt, SpaceShowsAndHidesTheListUnlessAlwaysShown)
+{
+    carry(0, K_DAGGER);
+    carry(1, K_SWORD);
+    std::vector<bool> listed; // row 1 holds the pack list, at each refresh
+    tt->on_xtra = [&](int request, int) {
+        if (request == TERM_XTRA_FRESH) listed.push_back(tt->row_text(1).find("a) ") != std::string::npos);
+    };
+
+    answer("  a");
+    int choice = -1;
+    EXPECT_TRUE(get_item(&choice, "Wield which? ", nullptr, GET_ITEM_PACK));
+    EXPECT_EQ(listed, (std::vector<bool>{false, true, false})) << "space shows it, space hides it";
+
+    listed.clear();
+    op_ptr->opt[OPT_show_lists] = true;
+    answer(" a");
+    EXPECT_TRUE(get_item(&choice, "Wield which? ", nullptr, GET_ITEM_PACK));
+    EXPECT_EQ(listed, (std::vector<bool>{true, true})) << "always shown";
+    EXPECT_EQ(tt->wanted_row_text(1).find("a) "), std::string::npos) << "the screen is restored on leaving";
 }
 
 TEST_F(ItemPrompt, FloorOfTwentyFourOffersTwentyThree)
