@@ -6,6 +6,7 @@
 #include "data/limits.h"
 #include "data/option_numbers.h"
 #include "game/disturb.h"
+#include "game/energy.h"
 #include "game/game_state.h"
 #include "objects/object.h"
 #include "objects/obj_make.h"
@@ -135,8 +136,11 @@ static bool place_monster_one(int y, int x, int race_idx, bool asleep)
         if (hp < 1) hp = 1;
     }
     mon.hp = mon.max_hp = static_cast<s16b>(hp);
-    // The speed's random shift comes with the energy table.
-    mon.speed = race->speed;
+    // Monsters of a kind differ a little in speed, by up to a tenth of their energy.
+    int speed = race->speed;
+    int e = speed <= SPEED_MAX ? extract_energy[speed] / 10 : 0;
+    if (!unique && e) speed += static_cast<int>(Rand_div(2 * e + 1)) - e;
+    mon.speed = static_cast<byte>(speed);
     mon.energy = static_cast<byte>(Rand_div(50));
     if (race->flags0 & RF0_FORCE_SLEEP) mon.mflag |= MFLAG_NICE;
     return monster_place(y, x, &mon) != 0;

@@ -182,7 +182,8 @@ TEST_F(TunnelTest, DestructionSparesWhatMustStay)
     object_type plain{};
     plain.k_idx = 1;
     ASSERT_NE(floor_carry(31, 100, &plain), 0);
-    ASSERT_TRUE(place_monster_aux(2, 2, 1, true, false)); // on a staircase
+    ASSERT_EQ(cave_feat[32][101], FEAT_UP_STAIR);
+    ASSERT_TRUE(place_monster_aux(32, 101, 1, true, false)); // on a staircase
     ASSERT_TRUE(place_monster_aux(31, 101, 1, true, false));
     std::vector<byte> before = features();
 
@@ -205,7 +206,7 @@ TEST_F(TunnelTest, DestructionSparesWhatMustStay)
     EXPECT_TRUE(cave_info[30][100] & INFO_ROOM) << "the artifact's grid is left as it was";
     EXPECT_EQ(get_first_object(31, 100), nullptr);
     EXPECT_EQ(mon_cnt, 0);
-    EXPECT_EQ(cave_m_idx[2][2], 0);
+    EXPECT_EQ(cave_m_idx[32][101], 0);
     EXPECT_TRUE(level_boundary_ok());
 }
 
