@@ -249,4 +249,34 @@ TEST(BalanceContent, LaunchersAndSlaysStayWithinTheirDepth)
     }
 }
 
+// Every equipment slot has base kinds of its own to find in the deepest part of the
+// dungeon, not only the ones a character met on the way down.
+TEST(BalanceContent, EverySlotOffersNewKindsDeep)
+{
+    content_load loaded = load_content({"object"});
+    ASSERT_TRUE(loaded) << loaded.where;
+    struct slot {
+        const char *name;
+        int first_tval, last_tval;
+    } slots[] = {
+        {"weapon", TV_HAFTED, TV_SWORD},  {"ring", TV_RING, TV_RING},
+        {"amulet", TV_AMULET, TV_AMULET}, {"body", TV_SOFT_ARMOR, TV_DRAGON_ARMOR},
+        {"cloak", TV_CLOAK, TV_CLOAK},    {"shield", TV_SHIELD, TV_SHIELD},
+        {"head", TV_HELM, TV_CROWN},      {"hands", TV_GLOVES, TV_GLOVES},
+        {"feet", TV_BOOTS, TV_BOOTS},
+        // Launchers and light sources are left out: the code knows their kinds by subclass
+        // (the multiplier, the light's fuel and radius), so new ones begin there.
+    };
+    for (const slot &sl : slots) {
+        int deepest = 0;
+        for (int k = 1; k < z_info->k_max; k++) {
+            const object_kind &kind = k_info[k];
+            if (kind.tval < sl.first_tval || kind.tval > sl.last_tval || !kind.alloc_prob) continue;
+            if (kind.flags4 & TR4_INSTA_ART) continue;
+            deepest = std::max<int>(deepest, kind.level);
+        }
+        EXPECT_GE(deepest, 60) << "the " << sl.name << " slot's deepest base kind";
+    }
+}
+
 } // namespace
