@@ -181,7 +181,8 @@ static errr parse_start_item(player_class *pclass, char *text)
 
     int min, max;
     if (!info_scan_ints(field[2], &min, 1) || !info_scan_ints(field[3], &max, 1)) return PARSE_ERROR_GENERIC;
-    if (min < 0 || min > 99 || max < 0 || max > 99) return PARSE_ERROR_INVALID_ITEM_NUMBER;
+    // A minimum above the maximum could never be rolled.
+    if (min < 0 || min > 99 || max < 0 || max > 99 || min > max) return PARSE_ERROR_INVALID_ITEM_NUMBER;
 
     start_item &item = pclass->start_items[c_items++];
     item.tval = static_cast<byte>(tval);

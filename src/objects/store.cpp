@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "core/memory.h"
+#include "core/rand.h"
+#include "data/limits.h"
 #include "objects/object.h"
 
 store_type *store = nullptr;
@@ -28,4 +30,16 @@ void stores_free()
         mem_free(store[i].table);
     }
     store = static_cast<store_type *>(mem_free(store));
+}
+
+void store_init()
+{
+    if (!store) return;
+    for (int i = 0; i < MAX_STORES; i++) {
+        store_type &s = store[i];
+        s.owner = z_info && z_info->b_max ? static_cast<byte>(Rand_div(z_info->b_max)) : 0;
+        s.stock_num = 0;
+        for (int j = 0; j < s.stock_size; j++)
+            object_wipe(&s.stock[j]);
+    }
 }

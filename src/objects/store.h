@@ -32,3 +32,6 @@ extern store_type *store;
 void stores_make();
 // Releases the stores, their stock and their tables.
 void stores_free();
+// Gives every store an owner and an empty stock. Stocking the stores for a new game
+// comes with the store upkeep.
+void store_init();

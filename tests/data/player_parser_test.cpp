@@ -170,6 +170,8 @@ TEST_F(KnownKinds, ClassRefusals)
         parse_c_info, 2,
         {
             {"item quantity 100", "N:0:x\nE:sword:Cutlass:1:100\n", PARSE_ERROR_INVALID_ITEM_NUMBER},
+            {"item minimum above its maximum", "N:0:x\nE:sword:Cutlass:3:2\n",
+             PARSE_ERROR_INVALID_ITEM_NUMBER},
             {"item without its last field", "N:0:x\nE:sword:Cutlass:1\n", PARSE_ERROR_MISSING_COLON},
             {"item with an empty field", "N:0:x\nE:sword::1:1\n", PARSE_ERROR_MISSING_FIELD},
             {"unknown class name", "N:0:x\nE:spoon:Cutlass:1:1\n", PARSE_ERROR_UNRECOGNISED_TVAL},

@@ -1,0 +1,8 @@
+// The base name derived from the character's name: the name preference files and the
+// savefile go by.
+#pragma once
+
+// Builds op_ptr->base_name from op_ptr->full_name: letters and digits kept, anything else
+// "_", at most 8 characters, "PLAYER" when empty. A control character in the name ends
+// the program. With make_savefile, savefile becomes the base name in the save directory.
+void process_player_name(bool make_savefile);

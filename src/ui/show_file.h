@@ -1,0 +1,8 @@
+// The text-file viewer of the help screens.
+#pragma once
+
+// Shows the file a page at a time until Escape. Without a caption the name is looked for
+// in the help directory, then the information directory; with one it is a full path.
+// Lines starting "***** " are never shown. The first line shown is line; the mode is
+// passed on to nested viewers. False when the player pressed '?' to leave every viewer.
+bool show_file(const char *name, const char *caption, int line, int mode);
