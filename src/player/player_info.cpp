@@ -10,5 +10,6 @@ char *c_text = nullptr;
 hist_type *h_info = nullptr;
 char *h_text = nullptr;
 spell_type *s_info = nullptr;
+s16b spell_list[SPELL_REALMS][BOOKS_PER_REALM][SPELLS_PER_BOOK];
 char *s_name = nullptr;
 char *s_text = nullptr;

@@ -147,6 +147,10 @@ inline constexpr int SPELL_REALMS = 2;
 inline constexpr int BOOKS_PER_REALM = 9;
 inline constexpr int SPELLS_PER_BOOK = 9;
 
+// Per realm, book (the book's sval) and place in the book, the index of the spell record
+// that stands there, or -1; built at start-up.
+extern s16b spell_list[SPELL_REALMS][BOOKS_PER_REALM][SPELLS_PER_BOOK];
+
 // The loaded arrays and their pools; null until loaded. Their sizes are the p_max, c_max,
 // h_max and s_max fields of z_info.
 extern player_race *p_info;
