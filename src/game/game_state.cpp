@@ -6,3 +6,4 @@ bool character_dungeon;
 bool character_xtra;
 u16b character_icky;
 s32b turn;
+bool arg_wizard;

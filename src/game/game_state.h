@@ -22,3 +22,6 @@ extern u16b character_icky;
 // The game-turn counter: one pass of the turn loop. Saved with the game; a loaded game
 // whose counter is 0 never ran.
 extern s32b turn;
+
+// The wizard switch of the command line: a dead character loaded with it is revived.
+extern bool arg_wizard;

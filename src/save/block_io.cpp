@@ -8,21 +8,31 @@
 #include "core/memory.h"
 #include "save/save_buffer.h"
 #include "save/savefile.h"
+#include "save/save_state.h"
 
 // Rows without a reader or writer belong to blocks the game does not keep yet; while any
 // is left, neither driver succeeds, so no save drops a block and reports success.
-// name                version  reader   writer
 const savefile_block savefile_blocks[SAVEFILE_BLOCK_COUNT] = {
-    {"rng", nullptr, nullptr, 1},           {"options", nullptr, nullptr, 1},
-    {"messages", nullptr, nullptr, 1},      {"monster memory", nullptr, nullptr, 1},
-    {"object memory", nullptr, nullptr, 1}, {"quests", nullptr, nullptr, 1},
-    {"artifacts", nullptr, nullptr, 1},     {"player", nullptr, nullptr, 2},
-    {"squelch", nullptr, nullptr, 1},       {"misc", nullptr, nullptr, 1},
-    {"player hp", nullptr, nullptr, 1},     {"player spells", nullptr, nullptr, 1},
-    {"randarts", nullptr, nullptr, 1},      {"inventory", nullptr, nullptr, 1},
-    {"stores", nullptr, nullptr, 1},        {"dungeon", nullptr, nullptr, 1},
-    {"objects", nullptr, nullptr, 1},       {"monsters", nullptr, nullptr, 1},
-    {"ghost", nullptr, nullptr, 1},         {"history", nullptr, nullptr, 1},
+    {"rng", rd_randomizer, wr_randomizer, 1},
+    {"options", rd_options, wr_options, 1},
+    {"messages", rd_messages, wr_messages, 1},
+    {"monster memory", rd_monster_memory, wr_monster_memory, 1},
+    {"object memory", rd_object_memory, wr_object_memory, 1},
+    {"quests", rd_quests, wr_quests, 1},
+    {"artifacts", rd_artifacts, wr_artifacts, 1},
+    {"player", rd_player, wr_player, 2},
+    {"squelch", rd_squelch, wr_squelch, 1},
+    {"misc", rd_misc, wr_misc, 1},
+    {"player hp", rd_player_hp, wr_player_hp, 1},
+    {"player spells", rd_player_spells, wr_player_spells, 1},
+    {"randarts", rd_randarts, wr_randarts, 1},
+    {"inventory", nullptr, nullptr, 1},
+    {"stores", nullptr, nullptr, 1},
+    {"dungeon", nullptr, nullptr, 1},
+    {"objects", nullptr, nullptr, 1},
+    {"monsters", nullptr, nullptr, 1},
+    {"ghost", nullptr, nullptr, 1},
+    {"history", nullptr, nullptr, 1},
 };
 
 // Offsets of the header's fields.
@@ -82,11 +92,14 @@ static bool write_block(file_handle *file, const savefile_block &row)
 
 bool try_save(file_handle *file, std::span<const savefile_block> blocks)
 {
+    // A save that cannot be whole writes nothing.
+    for (const savefile_block &row : blocks) {
+        if (!row.saver) return false;
+    }
     buffer_scope scope;
     buffer = static_cast<byte *>(mem_alloc(WRITE_BUFFER_START));
     buffer_size = WRITE_BUFFER_START;
     for (const savefile_block &row : blocks) {
-        if (!row.saver) return false;
         buffer_pos = 0;
         buffer_check = 0;
         row.saver();

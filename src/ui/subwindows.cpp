@@ -54,3 +54,14 @@ void update_itemlist_subwindow(game_event_type, event_payload *, void *user)
 {
     draw_in(static_cast<term *>(user), [] { display_itemlist(); });
 }
+
+void subwindows_set_flags(const u32b *words, int n)
+{
+    if (n > CARNVEL_TERM_MAX) n = CARNVEL_TERM_MAX;
+    for (int j = 0; j < n; j++) {
+        if (j == 0)
+            op_ptr->window_flag[0] = 0;
+        else if (carnvel_term[j])
+            op_ptr->window_flag[j] = words[j];
+    }
+}

@@ -5,6 +5,8 @@
 #include "player/player.h"
 #include "ui/keymap.h"
 
+u16b lazymove_delay = 0;
+
 static constexpr byte KEY_ARROW_DOWN = 0x8A;
 static constexpr byte KEY_ARROW_LEFT = 0x8B;
 static constexpr byte KEY_ARROW_RIGHT = 0x8C;

@@ -7,3 +7,7 @@
 // gives itself, the arrow keys 0x8A-0x8D give 2, 4, 6 and 8, and any other key the last
 // digit of its keymap action in the current key set. 5 is never a direction here.
 int target_dir(byte key);
+
+// How long the direction prompts wait for a second direction key to combine with the
+// first, in the units of inkey_scan; 0 combines nothing. Saved with the options.
+extern u16b lazymove_delay;
