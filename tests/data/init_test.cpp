@@ -29,6 +29,7 @@
 #include "player/player.h"
 #include "player/player_info.h"
 #include "support/alloc_count.h"
+#include "support/content.h"
 #include "support/fatal_hooks.h"
 #include "support/temp_dir.h"
 #include "ui/game_event.h"
@@ -39,10 +40,6 @@
 #include "world/monster.h"
 #include "world/monster_lore.h"
 #include "world/monster_race.h"
-
-#ifndef CARNVEL_SOURCE_LIB
-#error "CARNVEL_SOURCE_LIB must name the source tree's lib directory"
-#endif
 
 namespace fs = std::filesystem;
 
@@ -204,7 +201,7 @@ protected:
     void SetUp() override
     {
         lib = dir.file("lib");
-        fs::copy(CARNVEL_SOURCE_LIB, lib, fs::copy_options::recursive);
+        content_copy_lib(lib);
         init_file_paths((lib + PATH_SEP).c_str());
         script.clear();
         asked = 0;

@@ -35,6 +35,7 @@
 #include "player/player.h"
 #include "save/save_buffer.h"
 #include "save/savefile.h"
+#include "support/content.h"
 #include "support/save_bytes.h"
 #include "support/temp_dir.h"
 #include "support/test_term.h"
@@ -44,10 +45,6 @@
 #include "world/monster_lore.h"
 #include "world/monster_race.h"
 #include "world/town.h"
-
-#ifndef CARNVEL_SOURCE_LIB
-#error "CARNVEL_SOURCE_LIB must name the source tree's lib directory"
-#endif
 
 namespace fs = std::filesystem;
 
@@ -82,7 +79,7 @@ protected:
     void SetUp() override
     {
         lib = dir.file("lib");
-        fs::copy(CARNVEL_SOURCE_LIB, lib, fs::copy_options::recursive);
+        content_copy_lib(lib);
         tt = std::make_unique<test_term>();
         sub = std::make_unique<test_term>(
             test_term_setup{.width = 40, .height = 10, .slot = 1, .activate = false});

@@ -1,6 +1,7 @@
 // Loading the real data files for content tests.
 #include "support/content.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include "data/info_load.h"
@@ -17,6 +18,14 @@
 std::string content_edit_dir()
 {
     return std::string(CARNVEL_SOURCE_LIB) + "edit";
+}
+
+void content_copy_lib(const std::string &to)
+{
+    // Without its trailing separator, which the Windows file system refuses on a source.
+    std::string from = CARNVEL_SOURCE_LIB;
+    from.pop_back();
+    std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
 }
 
 // Loads one file and describes a failure.

@@ -27,6 +27,10 @@ struct content_load {
 // The directory holding the real data files, without a trailing separator.
 std::string content_edit_dir();
 
+// Copies the whole shipped lib directory to the path given (which must not exist yet), for
+// tests that start the game over it and may write into it.
+void content_copy_lib(const std::string &to);
+
 // Loads the limits and then the named files ("object", "monster", ... as the loaders name
 // them), in the order given, into the game's arrays and globals. A file whose parse names
 // kinds ("artifact", "p_class") needs "object" before it. Stops at the first failure.
