@@ -132,7 +132,7 @@ protected:
         op_ptr->opt[OPT_rogue_like_commands] = true;
         op_ptr->opt[OPT_quick_messages] = false;
         op_ptr->opt[OPT_adult_randarts] = true;
-        op_ptr->window_flag[1] = PW_INVEN | PW_ITEMLIST;
+        op_ptr->window_flag[1] = PW_INVEN | PW_EQUIP;
 
         for (int i = 0; i < 100; i++)
             message_add(("message " + std::to_string(i)).c_str(), static_cast<u16b>(i % 4));
@@ -324,7 +324,7 @@ TEST_F(StateBlocks, LayoutsMatchTheFormat)
         mask[i / 32] |= 1u << (i % 32);
         if (op_ptr->opt[i]) values[i / 32] |= 1u << (i % 32);
     }
-    flags[1] = PW_INVEN | PW_ITEMLIST;
+    flags[1] = PW_INVEN | PW_EQUIP;
     for (int b = 0; b < WINDOW_FLAG_BITS; b++) {
         for (u32b &m : flag_mask)
             m |= window_flag_desc[b] ? 1u << b : 0;
@@ -404,7 +404,7 @@ TEST_F(StateBlocks, EveryBlockRoundTripsIntoAFreshGame)
     EXPECT_EQ(sp_ptr, &sex_info[1]);
     EXPECT_STREQ(get_autoinscription(5), "@q1");
     EXPECT_EQ(e_info[3].seen, 2);
-    EXPECT_EQ(op_ptr->window_flag[1], PW_INVEN | PW_ITEMLIST);
+    EXPECT_EQ(op_ptr->window_flag[1], PW_INVEN | PW_EQUIP);
     EXPECT_NE(a_info[1].name, 0u) << "the artifacts' names are made again";
 }
 
