@@ -12,6 +12,7 @@
 #include "world/generate.h"
 #include "world/grid.h"
 #include "world/mon_alloc.h"
+#include "world/mon_place.h"
 #include "world/monster.h"
 #include "world/monster_race.h"
 #include "world/terrain.h"

@@ -10,6 +10,7 @@
 #include "world/sight.h"
 #include "world/terrain.h"
 #include "world/project_path.h"
+#include "world/mon_place.h"
 #include "world/monster.h"
 #include "world/trap.h"
 #include "world/vault.h"

@@ -11,6 +11,7 @@
 #include "world/feature.h"
 #include "world/generate.h"
 #include "world/grid.h"
+#include "world/mon_place.h"
 #include "world/monster.h"
 #include "world/terrain.h"
 #include "world/trap.h"

@@ -27,6 +27,7 @@
 #include "world/grid.h"
 #include "world/sight.h"
 #include "world/terrain.h"
+#include "world/mon_place.h"
 #include "world/monster.h"
 #include "world/monster_race.h"
 #include "world/town.h"

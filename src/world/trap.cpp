@@ -21,6 +21,7 @@
 #include "world/grid.h"
 #include "world/sight.h"
 #include "world/terrain.h"
+#include "world/mon_place.h"
 #include "world/monster.h"
 
 const int trap_min_level[TRAP_KIND_MAX] = {

@@ -12,6 +12,7 @@
 #include "player/player.h"
 #include "world/mon_alloc.h"
 #include "world/monster.h"
+#include "world/monster_lore.h"
 #include "world/generate.h"
 #include "world/feature.h"
 #include "world/grid.h"
@@ -37,10 +38,13 @@ content_load level_setup(int depth)
     // The level's lists, as start-up sizes them.
     static std::vector<object_type> objects;
     static std::vector<monster_type> monsters;
+    static std::vector<monster_lore> lore;
     objects.assign(z_info->o_max, object_type{});
     monsters.assign(z_info->m_max, monster_type{});
+    lore.assign(z_info->r_max, monster_lore{});
     o_list = objects.data();
     mon_list = monsters.data();
+    l_list = lore.data();
     o_max = 1;
     o_cnt = 0;
     mon_max = 1;
@@ -98,4 +102,10 @@ void LevelTest::fresh(u32b seed)
     plan.block_rows = BLOCK_ROWS_MAX;
     plan.block_cols = BLOCK_COLS_MAX;
     dun = &plan;
+}
+
+void level_races_alone()
+{
+    for (int i = 1; i < z_info->r_max; i++)
+        r_info[i].flags0 &= ~(RF0_FRIENDS | RF0_ESCORT | RF0_ESCORTS);
 }

@@ -16,6 +16,9 @@ content_load level_setup(int depth);
 void level_fill(int feat);
 // Marks the rectangle as floor.
 void level_floor(int y1, int x1, int y2, int x2);
+// Takes the group and escort flags from every race, so each placement makes one monster,
+// for tests that count or locate the monsters a level gets.
+void level_races_alone();
 // The features of the top-left rows x cols grids, row by row, for comparing levels.
 std::vector<byte> level_features(int rows, int cols);
 

@@ -48,6 +48,9 @@
 #include "save/savefile.h"
 #include "world/generate.h"
 #include "world/mon_alloc.h"
+#include "world/mon_place.h"
+#include "world/monster_lore.h"
+#include "world/target.h"
 #include "world/monster.h"
 #include "support/fatal_hooks.h"
 
@@ -118,6 +121,14 @@ void reset_shared_globals()
     o_cnt = 0;
     mon_list = nullptr;
     mon_max = 1;
+    num_repro = 0;
+    shimmer_monsters = false;
+    repair_mflag_nice = repair_mflag_show = repair_mflag_mark = false;
+    l_list = nullptr; // the tests' own records
+    target_set_monster(0);
+    place_monster_idx = 0;
+    summon_specific_type = 0;
+    summon_kin_type = 0;
     inventory = nullptr;
     item_tester_full = false;
     item_tester_tval = 0;

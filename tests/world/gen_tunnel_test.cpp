@@ -18,6 +18,7 @@
 #include "world/grid.h"
 #include "world/sight.h"
 #include "world/terrain.h"
+#include "world/mon_place.h"
 #include "world/monster.h"
 
 namespace {

@@ -97,4 +97,37 @@ TEST_F(MonAllocTest, ChoiceByDepth)
     EXPECT_EQ(get_mon_num(3), 1);
 }
 
+TEST_F(MonAllocTest, ForcedDepthHoldsEvenOnBoostedDraws)
+{
+    races[4].flags0 = RF0_FORCE_DEPTH; // level 20
+    init_race_alloc();
+    p_ptr->depth = 19;
+    for (int i = 0; i < 3000; i++)
+        EXPECT_NE(get_mon_num(16), 4) << "boosted draws reach level 20 now and then";
+    p_ptr->depth = 20;
+    std::set<int> drawn;
+    for (int i = 0; i < 3000; i++)
+        drawn.insert(get_mon_num(20));
+    EXPECT_TRUE(drawn.count(4)) << "at its depth it comes";
+}
+
+TEST_F(MonAllocTest, DeeperOfSeveralDraws)
+{
+    // Two races of equal chance at levels 2 and 3: one draw in 40, the deeper of two in
+    // 50 and of three in 10 give the deeper 0.4 x 1/2 + 0.5 x 3/4 + 0.1 x 7/8 = 66%.
+    races[2].rarity = 1;
+    races[5].rarity = 0;
+    races[6].rarity = 0;
+    init_race_alloc();
+    p_ptr->depth = 3;
+    int deeper = 0;
+    const int draws = 6000;
+    for (int i = 0; i < draws; i++) {
+        int r = get_mon_num(3);
+        ASSERT_TRUE(r == 1 || r == 2) << "only the rows walked can be drawn";
+        deeper += r == 2;
+    }
+    EXPECT_NEAR(static_cast<double>(deeper) / draws, 0.6625, 0.03);
+}
+
 } // namespace

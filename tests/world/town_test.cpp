@@ -72,6 +72,7 @@ TEST_F(TownTest, ResidentsByTheHour)
         s32b turn;
         int residents;
     } cases[] = {{0, 4}, {49999, 4}, {50000, 8}, {99999, 8}, {100000, 4}, {149999, 4}};
+    level_races_alone(); // one monster per resident
     for (const auto &c : cases) {
         turn = c.turn;
         generate_cave();

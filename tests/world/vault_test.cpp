@@ -34,6 +34,7 @@ constexpr const char legend_map[] = "#%X+^*"
 TEST_F(VaultTest, LegendAndPlacement)
 {
     int good_objects = 0;
+    level_races_alone(); // a group would spill onto the vault's empty floor
     for (u32b seed = 0; seed < 20; seed++) {
         fresh(seed);
         build_vault(30, 50, 4, 6, legend_map);
