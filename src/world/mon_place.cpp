@@ -127,20 +127,20 @@ bool place_monster_group(int y, int x, int race_idx, bool asleep)
     int total = group_size(&r_info[race_idx]);
     s16b old_rating = rating;
 
-    byte hack_y[GROUP_MAX];
-    byte hack_x[GROUP_MAX];
-    int hack_n = 1;
-    hack_y[0] = static_cast<byte>(y);
-    hack_x[0] = static_cast<byte>(x);
-    for (int n = 0; n < hack_n && hack_n < total; n++) {
-        for (int i = 0; i < 8 && hack_n < total; i++) {
-            int my = hack_y[n] + group_dy[i];
-            int mx = hack_x[n] + group_dx[i];
+    byte group_y[GROUP_MAX];
+    byte group_x[GROUP_MAX];
+    int group_n = 1;
+    group_y[0] = static_cast<byte>(y);
+    group_x[0] = static_cast<byte>(x);
+    for (int n = 0; n < group_n && group_n < total; n++) {
+        for (int i = 0; i < 8 && group_n < total; i++) {
+            int my = group_y[n] + group_dy[i];
+            int mx = group_x[n] + group_dx[i];
             if (!in_bounds(my, mx) || !grid_open(my, mx)) continue;
             if (!place_monster_one(my, mx, race_idx, asleep)) continue;
-            hack_y[hack_n] = static_cast<byte>(my);
-            hack_x[hack_n] = static_cast<byte>(mx);
-            hack_n++;
+            group_y[group_n] = static_cast<byte>(my);
+            group_x[group_n] = static_cast<byte>(mx);
+            group_n++;
         }
     }
     rating = old_rating;

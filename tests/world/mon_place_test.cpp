@@ -11,6 +11,8 @@
 #include "objects/obj_make.h"
 #include "player/player.h"
 #include "support/ascii_map.h"
+#include "support/level.h"
+#include "world/generate.h"
 #include "support/monster_world.h"
 #include "support/test_term.h"
 #include "world/feature.h"
@@ -317,6 +319,31 @@ TEST_F(MonsterMaking, Breeding)
     m = put_monster(R_MOUSE, 2, 3);
     EXPECT_FALSE(multiply_monster(m)) << "every pick is taken";
     EXPECT_EQ(mon_cnt, 1);
+}
+
+// Levels made from the real monster file bring their packs along.
+TEST(MonsterPacks, GeneratedLevelsHoldGroups)
+{
+    content_load loaded = level_setup(15);
+    ASSERT_TRUE(loaded) << loaded.where;
+    Rand_quick = false;
+    int packed = 0;
+    for (u32b seed = 1; seed <= 10; seed++) {
+        Rand_state_init(seed);
+        generate_cave();
+        for (int i = 1; i < mon_max; i++) {
+            const monster_type &mon = mon_list[i];
+            if (!mon.race_idx || !(r_info[mon.race_idx].flags0 & RF0_FRIENDS)) continue;
+            for (int d = 0; d < 8; d++) {
+                int m = cave_m_idx[mon.grid_y + ddy_ddd[d]][mon.grid_x + ddx_ddd[d]];
+                if (m > 0 && mon_list[m].race_idx == mon.race_idx) {
+                    packed++;
+                    break;
+                }
+            }
+        }
+    }
+    EXPECT_GT(packed, 10) << "members of a pack stand beside each other";
 }
 
 } // namespace
