@@ -113,3 +113,14 @@ void flavor_init()
     for (int k = 1; k < kind_count(); k++)
         if (k_info[k].name && !k_info[k].flavour) k_info[k].aware = 1;
 }
+
+void kind_picture(const object_kind *kind, byte *attr, char *glyph)
+{
+    if (kind->flavour && !(kind->tval == TV_SCROLL && kind->aware)) {
+        *attr = flavor_info[kind->flavour].x_attr;
+        *glyph = static_cast<char>(flavor_info[kind->flavour].x_char);
+    } else {
+        *attr = kind->x_attr;
+        *glyph = static_cast<char>(kind->x_char);
+    }
+}

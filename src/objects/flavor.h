@@ -21,3 +21,8 @@ void flavor_init();
 void flavor_assign_fixed();
 // Deals the free flavours of the class to its kinds that have none.
 void flavor_assign_random(byte tval);
+
+struct object_kind;
+// The colour and glyph an object of the kind shows: its flavour's while it has one, but a
+// scroll's own once the player knows the kind.
+void kind_picture(const object_kind *kind, byte *attr, char *glyph);

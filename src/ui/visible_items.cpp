@@ -8,6 +8,7 @@
 #include "core/formatter.h"
 #include "core/front_end.h"
 #include "core/term.h"
+#include "objects/flavor.h"
 #include "objects/floor.h"
 #include "objects/knowledge.h"
 #include "objects/obj_desc.h"
@@ -94,13 +95,9 @@ byte entry_color(const object_type *o)
 // The entry's glyph, name and count at the row; returns nothing.
 void draw_entry(const visible_entry &e, int row, int col)
 {
-    const object_kind *kind = &k_info[e.o->k_idx];
-    byte attr = kind->x_attr;
-    char glyph = static_cast<char>(kind->x_char);
-    if (kind->flavour && !(kind->tval == TV_SCROLL && kind->aware)) {
-        attr = flavor_info[kind->flavour].x_attr;
-        glyph = static_cast<char>(flavor_info[kind->flavour].x_char);
-    }
+    byte attr;
+    char glyph;
+    kind_picture(&k_info[e.o->k_idx], &attr, &glyph);
     Term_putch(col, row, attr, glyph);
     if (use_bigtile) Term_putch(++col, row, 255, static_cast<char>(255));
     Term_putch(col + 1, row, COLOR_WHITE, ' ');

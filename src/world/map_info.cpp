@@ -13,6 +13,7 @@
 #include "core/front_end.h"
 #include "core/rand.h"
 #include "data/limits.h"
+#include "objects/flavor.h"
 #include "objects/object.h"
 #include "objects/object_info.h"
 #include "objects/squelch.h"
@@ -254,14 +255,7 @@ void grid_data_as_text(const grid_data *g, byte *ap, char *cp, byte *tap, char *
         if (g->hallucinate) {
             unpack_picture(hallucinatory_object(), &a, &c);
         } else {
-            const object_kind &k = k_info[g->first_k_idx];
-            if (k.flavour && !(k.tval == TV_SCROLL && k.aware)) {
-                a = flavor_info[k.flavour].x_attr;
-                c = static_cast<char>(flavor_info[k.flavour].x_char);
-            } else {
-                a = k.x_attr;
-                c = static_cast<char>(k.x_char);
-            }
+            kind_picture(&k_info[g->first_k_idx], &a, &c);
             if (op_ptr->opt[OPT_show_piles] && g->multiple_objects) {
                 a = k_info[0].x_attr;
                 c = static_cast<char>(k_info[0].x_char);

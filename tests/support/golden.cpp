@@ -1,0 +1,80 @@
+// Golden screen files.
+#include "support/golden.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/term.h"
+
+static const char colour_letters[] = "dwsorgbuDWvyRGBU";
+
+std::string screen_image(test_term &tt)
+{
+    term *old = Term;
+    tt.activate();
+    int w, h;
+    Term_get_size(&w, &h);
+    std::string out;
+    for (int y = 0; y < h; y++) {
+        std::string text, colours;
+        for (int x = 0; x < w; x++) {
+            byte a = 0;
+            char c = ' ';
+            Term_what(x, y, &a, &c);
+            if (c == 0) c = ' ';
+            const bool blank = c == ' ';
+            text += (c >= 32 && c < 127) ? c : '?';
+            colours += blank ? ' ' : (a < 16 ? colour_letters[a] : '?');
+        }
+        out += "|" + text + "|\n|" + colours + "|\n";
+    }
+    if (old) Term_activate(old);
+    return out;
+}
+
+static std::vector<std::string> lines_of(const std::string &s)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(s);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+void expect_screen(test_term &tt, const std::string &name)
+{
+    const std::string path = std::string(CARNVEL_SOURCE_GOLDEN) + name + ".txt";
+    const std::string shown = screen_image(tt);
+    if (std::getenv("CARNVEL_GOLDEN_UPDATE")) {
+        std::ofstream(path, std::ios::binary) << shown;
+        return;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        ADD_FAILURE() << "no golden screen " << path << " (set CARNVEL_GOLDEN_UPDATE to write it)\n" << shown;
+        return;
+    }
+    std::stringstream stored;
+    stored << in.rdbuf();
+    std::string want = stored.str();
+    // A checkout may end lines with carriage returns.
+    std::erase(want, '\r');
+    if (want == shown) return;
+
+    const auto a = lines_of(want), b = lines_of(shown);
+    std::ostringstream diff;
+    diff << "screen differs from " << path << "\n";
+    for (std::size_t i = 0; i < std::max(a.size(), b.size()); i++) {
+        const std::string &wa = i < a.size() ? a[i] : std::string("(none)");
+        const std::string &sb = i < b.size() ? b[i] : std::string("(none)");
+        if (wa == sb) continue;
+        diff << "row " << i / 2 << (i % 2 ? " colours" : " text") << "\n  want " << wa << "\n  got  " << sb
+             << "\n";
+    }
+    ADD_FAILURE() << diff.str();
+}
