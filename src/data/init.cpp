@@ -141,7 +141,11 @@ errr init_other()
     if (vinfo_init()) return -1;
 
     o_list = alloc_zeroed<object_type>(z_info->o_max);
+    o_max = 1;
+    o_cnt = 0;
     mon_list = alloc_zeroed<monster_type>(z_info->m_max);
+    mon_max = 1;
+    mon_cnt = 0;
     l_list = alloc_zeroed<monster_lore>(z_info->r_max);
 
     button_init(button_add_text, button_kill_text);

@@ -19,6 +19,17 @@ u32b history_size = 0;
 // The room a new list starts with and grows by.
 static constexpr u32b HISTORY_STEP = 10;
 
+void history_init(u32b n)
+{
+    history_clear();
+    history_set_num(n);
+}
+
+u32b history_get_num()
+{
+    return history_ctr;
+}
+
 void history_clear()
 {
     history_list = static_cast<history_entry *>(mem_free(history_list));
@@ -41,6 +52,7 @@ bool history_set_num(u32b n)
 
 bool history_add_full(u16b type, byte a_idx, s16b depth, s16b level, s32b when, const char *text)
 {
+    if (!history_list) history_init(HISTORY_STEP);
     if (history_ctr == history_size && !history_set_num(history_size + HISTORY_STEP)) return false;
     history_entry *entry = &history_list[history_ctr++];
     entry->type = type;

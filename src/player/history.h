@@ -32,8 +32,12 @@ extern history_entry *history_list;
 extern u32b history_ctr;  // entries in use
 extern u32b history_size; // capacity
 
+// A zeroed list of n entries, none in use.
+void history_init(u32b n);
 // Frees the list; count and capacity become 0.
 void history_clear();
+// The entries in use.
+u32b history_get_num();
 // Grows the list to n entries (at most HISTORY_MAX); false when n is not above the capacity.
 bool history_set_num(u32b n);
 // Appends an entry, growing the list by 10 when full; false when it is at its limit.

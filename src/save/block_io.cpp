@@ -9,6 +9,7 @@
 #include "save/save_buffer.h"
 #include "save/savefile.h"
 #include "save/save_state.h"
+#include "save/save_world.h"
 
 // Rows without a reader or writer belong to blocks the game does not keep yet; while any
 // is left, neither driver succeeds, so no save drops a block and reports success.
@@ -26,13 +27,13 @@ const savefile_block savefile_blocks[SAVEFILE_BLOCK_COUNT] = {
     {"player hp", rd_player_hp, wr_player_hp, 1},
     {"player spells", rd_player_spells, wr_player_spells, 1},
     {"randarts", rd_randarts, wr_randarts, 1},
-    {"inventory", nullptr, nullptr, 1},
-    {"stores", nullptr, nullptr, 1},
-    {"dungeon", nullptr, nullptr, 1},
-    {"objects", nullptr, nullptr, 1},
+    {"inventory", rd_inventory, wr_inventory, 1},
+    {"stores", rd_stores, wr_stores, 1},
+    {"dungeon", rd_dungeon, wr_dungeon, 1},
+    {"objects", rd_objects, wr_objects, 1},
     {"monsters", nullptr, nullptr, 1},
-    {"ghost", nullptr, nullptr, 1},
-    {"history", nullptr, nullptr, 1},
+    {"ghost", rd_ghost, wr_ghost, 1},
+    {"history", rd_history, wr_history, 1},
 };
 
 // Offsets of the header's fields.

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,8 +36,7 @@
 #include "save/savefile.h"
 #include "support/content.h"
 #include "support/save_bytes.h"
-#include "support/temp_dir.h"
-#include "support/test_term.h"
+#include "support/started_game.h"
 #include "ui/target_dir.h"
 #include "ui/window_flags.h"
 #include "world/generate.h"
@@ -46,16 +44,7 @@
 #include "world/monster_race.h"
 #include "world/town.h"
 
-namespace fs = std::filesystem;
-
 namespace {
-
-game_command new_game()
-{
-    game_command cmd{};
-    cmd.command = CMD_NEW_GAME;
-    return cmd;
-}
 
 // The game-state rows of the block table.
 constexpr int STATE_BLOCKS = 13;
@@ -69,55 +58,8 @@ struct player_fields {
     int timed_count = TMD_MAX;
 };
 
-class StateBlocks : public ::testing::Test {
+class StateBlocks : public StartedGame {
 protected:
-    temp_dir dir;
-    std::string lib;
-    std::unique_ptr<test_term> tt;
-    std::unique_ptr<test_term> sub;
-
-    void SetUp() override
-    {
-        lib = dir.file("lib");
-        content_copy_lib(lib);
-        tt = std::make_unique<test_term>();
-        sub = std::make_unique<test_term>(
-            test_term_setup{.width = 40, .height = 10, .slot = 1, .activate = false});
-        get_game_command = new_game;
-        start();
-    }
-    void TearDown() override
-    {
-        cleanup_carnvel();
-        get_game_command = nullptr;
-    }
-
-    // A game as start-up leaves it, before any character.
-    void start()
-    {
-        *p_ptr = player_type{};
-        *op_ptr = player_other{};
-        rp_ptr = nullptr;
-        cp_ptr = nullptr;
-        sp_ptr = nullptr;
-        mp_ptr = nullptr;
-        lazymove_delay = 0;
-        seed_randart = seed_flavor = seed_town = 0;
-        feeling = 0;
-        old_turn = turn = 0;
-        for (byte &level : squelch_level)
-            level = 0;
-        Rand_state_init(99);
-        Rand_quick = true;
-        init_file_paths((lib + PATH_SEP).c_str());
-        ASSERT_TRUE(init_carnvel());
-    }
-    void restart()
-    {
-        cleanup_carnvel();
-        start();
-    }
-
     // A character in the middle of a game, touching every field the blocks keep.
     void set_state()
     {
@@ -223,41 +165,6 @@ protected:
         for (byte &order : p->spell_order)
             order = SPELL_ORDER_EMPTY;
         p->spell_order[0] = 2;
-    }
-
-    // The bytes a writer puts.
-    static std::string written(void (*wr)())
-    {
-        save_buffer_reset();
-        buffer = static_cast<byte *>(mem_alloc(1024));
-        buffer_size = 1024;
-        wr();
-        std::string out(reinterpret_cast<const char *>(buffer), buffer_pos);
-        save_buffer_reset();
-        return out;
-    }
-
-    // Reads the bytes with a reader: its result, whether it took every byte and no more,
-    // and the note it left.
-    struct read_result {
-        int code;
-        bool consumed;
-        std::string note;
-    };
-    read_result read(int (*rd)(u32b), const std::string &bytes, u32b version = 1)
-    {
-        save_buffer_reset();
-        Term_activate(tt->get());
-        Term_clear();
-        buffer = static_cast<byte *>(mem_alloc(bytes.size() + 1));
-        std::memcpy(buffer, bytes.data(), bytes.size());
-        buffer_size = static_cast<u32b>(bytes.size() + 1);
-        buffer_end = static_cast<u32b>(bytes.size());
-        read_result r{rd(version), false, ""};
-        r.consumed = !buffer_failed && buffer_pos == buffer_end;
-        r.note = rtrim(tt->row_text(2));
-        save_buffer_reset();
-        return r;
     }
 
     // The player block for the state set_state makes, with the given fields.
