@@ -143,10 +143,8 @@ errr init_other()
     o_list = alloc_zeroed<object_type>(z_info->o_max);
     o_max = 1;
     o_cnt = 0;
-    mon_list = alloc_zeroed<monster_type>(z_info->m_max);
-    mon_max = 1;
-    mon_cnt = 0;
-    l_list = alloc_zeroed<monster_lore>(z_info->r_max);
+    mon_list_init();
+    lore_list_init();
 
     button_init(button_add_text, button_kill_text);
 
@@ -268,8 +266,8 @@ void cleanup_carnvel()
     stores_free();
 
     release(inventory);
-    release(l_list);
-    release(mon_list);
+    lore_list_free();
+    mon_list_free();
     release(o_list);
 
     grid_store_free();

@@ -11,8 +11,8 @@
 #include "save/save_state.h"
 #include "save/save_world.h"
 
-// Rows without a reader or writer belong to blocks the game does not keep yet; while any
-// is left, neither driver succeeds, so no save drops a block and reports success.
+// A row without a reader or writer would make neither driver succeed, so that no save
+// drops a block and reports success.
 const savefile_block savefile_blocks[SAVEFILE_BLOCK_COUNT] = {
     {"rng", rd_randomizer, wr_randomizer, 1},
     {"options", rd_options, wr_options, 1},
@@ -31,7 +31,7 @@ const savefile_block savefile_blocks[SAVEFILE_BLOCK_COUNT] = {
     {"stores", rd_stores, wr_stores, 1},
     {"dungeon", rd_dungeon, wr_dungeon, 1},
     {"objects", rd_objects, wr_objects, 1},
-    {"monsters", nullptr, nullptr, 1},
+    {"monsters", rd_monsters, wr_monsters, 1},
     {"ghost", rd_ghost, wr_ghost, 1},
     {"history", rd_history, wr_history, 1},
 };

@@ -349,6 +349,7 @@ void wr_dungeon()
     // The lists written next must be dense, so that their readers hand out the same
     // indexes again.
     compact_objects(0);
+    compact_monsters(0);
 }
 
 int rd_dungeon(u32b)
@@ -447,6 +448,86 @@ int rd_objects(u32b)
         if (o_list[i].k_idx) continue;
         object_wipe(&o_list[i]);
         o_cnt--;
+    }
+    return 0;
+}
+
+// ---- monsters
+
+// The fastest speed the energy table covers.
+static constexpr int SPEED_MAX = 199;
+
+void wr_monsters()
+{
+    if (p_ptr->is_dead) return;
+    wr_u16b(static_cast<u16b>(mon_max));
+    for (int i = 1; i < mon_max; i++) {
+        const monster_type *m = &mon_list[i];
+        wr_s16b(m->race_idx);
+        wr_byte(m->grid_y);
+        wr_byte(m->grid_x);
+        wr_s16b(m->hp);
+        wr_s16b(m->max_hp);
+        wr_s16b(m->sleep_count);
+        wr_byte(m->speed);
+        wr_byte(m->energy);
+        wr_byte(m->stun_count);
+        wr_byte(m->confusion_count);
+        wr_byte(m->fear_count);
+        wr_byte(0);
+    }
+}
+
+// Whether a stored monster can stand in the game: a named race, inside the level (moves
+// read the grids around it), within the energy table and alive with hit points to lose.
+static bool monster_record_ok(const monster_type *m)
+{
+    if (m->race_idx < 1 || m->race_idx >= z_info->r_max || !r_info[m->race_idx].name) return false;
+    if (!in_bounds_fully(m->grid_y, m->grid_x)) return false;
+    return m->speed <= SPEED_MAX && m->max_hp >= 1;
+}
+
+int rd_monsters(u32b)
+{
+    if (p_ptr->is_dead || !level_loaded) return 0;
+    u16b n;
+    rd_u16b(&n);
+    if (buffer_failed) return -1;
+    if (n > z_info->m_max) {
+        note(format("Too many (%d) monster entries!", n));
+        return -1;
+    }
+    for (int i = 1; i < n; i++) {
+        monster_type m{};
+        rd_s16b(&m.race_idx);
+        rd_byte(&m.grid_y);
+        rd_byte(&m.grid_x);
+        rd_s16b(&m.hp);
+        rd_s16b(&m.max_hp);
+        rd_s16b(&m.sleep_count);
+        rd_byte(&m.speed);
+        rd_byte(&m.energy);
+        rd_byte(&m.stun_count);
+        rd_byte(&m.confusion_count);
+        rd_byte(&m.fear_count);
+        strip_bytes(1);
+        if (buffer_failed) return -1;
+        if (!monster_record_ok(&m) || monster_place(m.grid_y, m.grid_x, &m) != i) {
+            note(format("Cannot place monster %d", i));
+            return -1;
+        }
+    }
+    // The objects the monsters carry, each chain newest first as the file lists them.
+    for (int j = 1; j < o_max; j++) {
+        object_type *o = &o_list[j];
+        const int h = o->held_by_monster;
+        if (!o->k_idx || !h) continue;
+        if (h < 0 || h >= mon_max || !mon_list[h].race_idx) {
+            note("Invalid monster index");
+            return -1;
+        }
+        o->next_object = mon_list[h].held_o_idx;
+        mon_list[h].held_o_idx = static_cast<s16b>(j);
     }
     return 0;
 }

@@ -32,6 +32,7 @@
 #include "support/started_game.h"
 #include "world/feature.h"
 #include "world/grid.h"
+#include "world/mon_place.h"
 #include "world/monster.h"
 #include "world/monster_race.h"
 
@@ -74,6 +75,36 @@ protected:
         return written(wr_one_item);
     }
 
+    // A race that lives in the town, and so asleep or awake on any level.
+    static int town_race()
+    {
+        for (int r = 1; r < z_info->r_max - 1; r++) {
+            if (r_info[r].name && r_info[r].level == 0 && !(r_info[r].flags0 & RF0_UNIQUE)) return r;
+        }
+        ADD_FAILURE() << "no town race";
+        return 0;
+    }
+
+    // Every live object is reached once, from its grid's pile or its monster's chain, and
+    // names where it lies.
+    static bool object_chains_whole()
+    {
+        int reached = 0;
+        for (int y = 0; y < DUNGEON_HGT; y++) {
+            for (int x = 0; x < DUNGEON_WID; x++) {
+                for (int i = cave_o_idx[y][x]; i; i = o_list[i].next_object, reached++) {
+                    if (o_list[i].y != y || o_list[i].x != x || o_list[i].held_by_monster) return false;
+                }
+            }
+        }
+        for (int m = 1; m < mon_max; m++) {
+            for (int i = mon_list[m].held_o_idx; i; i = o_list[i].next_object, reached++) {
+                if (o_list[i].held_by_monster != m) return false;
+            }
+        }
+        return reached == o_cnt;
+    }
+
     // A small lit room with the player in it, at depth 3.
     static void small_level()
     {
@@ -108,21 +139,11 @@ protected:
         return b;
     }
 
-    // The blocks a game keeps so far: all but the monsters.
-    static std::vector<savefile_block> kept_blocks()
-    {
-        std::vector<savefile_block> rows;
-        for (const savefile_block &row : savefile_blocks) {
-            if (row.loader) rows.push_back(row);
-        }
-        return rows;
-    }
-
     // Saves to the savefile and gives its bytes.
     std::string save_file()
     {
         my_strcpy(savefile, dir.file("Hero").c_str(), sizeof savefile);
-        EXPECT_TRUE(old_save(kept_blocks()));
+        EXPECT_TRUE(old_save());
         return dir.read("Hero");
     }
 };
@@ -540,12 +561,25 @@ TEST_F(WorldBlocks, AWholeGameSavesLoadsAndSavesToTheSameBytes)
             store[s].stock[store[s].stock_num++] = make(potion, s + i);
     }
     history_add_full(HISTORY_BIRTH, 0, 0, 1, 10, "Began the quest.");
+    // Monsters, two of them carrying objects, and a hole in their list too.
+    const int race = town_race();
+    for (int x = 6; x <= 9; x++)
+        ASSERT_TRUE(place_monster_aux(3, x, race, true, false));
+    delete_monster(3, 7);
+    object_type loot = make(potion, 2);
+    ASSERT_NE(monster_carry(cave_m_idx[3][6], &loot), 0);
+    loot = make(sword);
+    ASSERT_NE(monster_carry(cave_m_idx[3][9], &loot), 0);
+    loot = make(potion, 5);
+    ASSERT_NE(monster_carry(cave_m_idx[3][9], &loot), 0);
 
     const std::string first = save_file();
     restart();
-    ASSERT_TRUE(old_load(kept_blocks()));
+    ASSERT_TRUE(old_load());
     EXPECT_TRUE(character_dungeon);
     EXPECT_EQ(cave_m_idx[p_ptr->pos_y][p_ptr->pos_x], -1);
+    EXPECT_EQ(mon_cnt, 3);
+    EXPECT_TRUE(object_chains_whole());
     EXPECT_EQ(first_difference(save_file(), first), "");
 
     // A dead character keeps no level.
@@ -553,9 +587,83 @@ TEST_F(WorldBlocks, AWholeGameSavesLoadsAndSavesToTheSameBytes)
     const std::string dead = save_file();
     EXPECT_LT(dead.size(), first.size());
     restart();
-    ASSERT_TRUE(old_load(kept_blocks()));
+    ASSERT_TRUE(old_load());
     EXPECT_FALSE(character_dungeon);
     EXPECT_EQ(first_difference(save_file(), dead), "");
+}
+
+} // namespace
+
+namespace {
+
+// One stored monster, as the "monsters" block holds it.
+struct stored_monster {
+    int race, y, x, hp = 10, max_hp = 10, speed = 110;
+};
+
+std::string monsters_bytes(const std::vector<stored_monster> &list)
+{
+    save_bytes b;
+    b.u16(static_cast<u16b>(list.size() + 1));
+    for (const stored_monster &m : list) {
+        b.s16(static_cast<s16b>(m.race)).u8(static_cast<byte>(m.y)).u8(static_cast<byte>(m.x));
+        b.s16(static_cast<s16b>(m.hp)).s16(static_cast<s16b>(m.max_hp)).s16(0);
+        b.u8(static_cast<byte>(m.speed)).u8(0).u8(0).u8(0).u8(0).u8(0);
+    }
+    return b.bytes();
+}
+
+TEST_F(WorldBlocks, MonstersStandOnlyWhereTheyCanLive)
+{
+    small_level();
+    const std::string level = written(wr_dungeon);
+    const int race = town_race();
+    // An object carried by the monster of the index given.
+    auto carried_by = [&](int holder) {
+        object_type o = make(kind_of(TV_POTION));
+        o.held_by_monster = static_cast<s16b>(holder);
+        save_bytes b;
+        b.u16(2).raw(item_bytes(o));
+        return b.bytes();
+    };
+    const struct {
+        const char *what;
+        std::vector<stored_monster> list;
+        int holder;
+        std::string line;
+    } cases[] = {
+        {"two monsters and a carried object", {{race, 1, 1}, {race, 3, 8}}, 2, ""},
+        {"no race", {{race, 1, 1}, {0, 1, 2}}, 0, "Cannot place monster 2"},
+        {"a race past the races", {{z_info->r_max, 1, 1}}, 0, "Cannot place monster 1"},
+        {"on the outer wall", {{race, 0, 3}}, 0, "Cannot place monster 1"},
+        {"faster than the energy table", {{race, 1, 1, 10, 10, 200}}, 0, "Cannot place monster 1"},
+        {"no hit points to lose", {{race, 1, 1, 0, 0}}, 0, "Cannot place monster 1"},
+        {"two on one grid", {{race, 1, 1}, {race, 1, 1}}, 0, "Cannot place monster 2"},
+        {"a carrier past the loaded monsters", {{race, 1, 1}}, 2, "Invalid monster index"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        ASSERT_EQ(read(rd_dungeon, level).code, 0);
+        if (c.holder) {
+            ASSERT_EQ(read(rd_objects, carried_by(c.holder)).code, 0);
+        }
+        const read_result r = read(rd_monsters, monsters_bytes(c.list));
+        EXPECT_EQ(r.note, c.line);
+        if (c.line.empty()) {
+            EXPECT_EQ(r.code, 0);
+            EXPECT_EQ(mon_list[2].held_o_idx, 1);
+            EXPECT_EQ(cave_m_idx[3][8], 2);
+        } else {
+            EXPECT_NE(r.code, 0);
+        }
+    }
+    save_bytes too_many;
+    too_many.u16(static_cast<u16b>(z_info->m_max + 1));
+    restart();
+    ASSERT_EQ(read(rd_dungeon, level).code, 0);
+    EXPECT_EQ(read(rd_monsters, too_many.bytes()).note,
+              "Too many (" + std::to_string(z_info->m_max + 1) + ") monster entries!");
 }
 
 } // namespace
