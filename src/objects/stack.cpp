@@ -66,9 +66,7 @@ static bool dropped_by_unique(const object_type *o)
     return (r_info[o->origin_race].flags0 & RF0_UNIQUE) != 0;
 }
 
-// A merged stack keeps one origin: the common one, a unique's drop over an ordinary
-// monster's, or else "mixed".
-static void merge_origin(object_type *o, const object_type *j)
+void object_merge_origin(object_type *o, const object_type *j)
 {
     if (o->origin == j->origin && o->origin_depth == j->origin_depth && o->origin_race == j->origin_race)
         return;
@@ -100,7 +98,7 @@ void object_absorb(object_type *o, const object_type *j)
     } else if (o->tval == TV_STAFF || o->tval == TV_WAND) {
         o->pval = static_cast<s16b>(o->pval + j->pval);
     }
-    merge_origin(o, j);
+    object_merge_origin(o, j);
 }
 
 void distribute_charges(object_type *o, object_type *q, int amount)

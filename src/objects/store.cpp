@@ -1,4 +1,4 @@
-// The town's stores: making and releasing their records.
+// The town's stores: making and releasing their records, owners, a new game's stock.
 #include "objects/store.h"
 
 #include <cstring>
@@ -9,6 +9,7 @@
 #include "objects/object.h"
 
 store_type *store = nullptr;
+s32b store_current = 0;
 
 void stores_make()
 {
@@ -32,14 +33,33 @@ void stores_free()
     store = static_cast<store_type *>(mem_free(store));
 }
 
+const owner_type *store_owner(int st)
+{
+    return &b_info[st * z_info->b_max + store[st].owner];
+}
+
 void store_init()
 {
-    if (!store) return;
+    if (!store) return; // no store stock file was read
     for (int i = 0; i < MAX_STORES; i++) {
         store_type &s = store[i];
-        s.owner = z_info && z_info->b_max ? static_cast<byte>(Rand_div(z_info->b_max)) : 0;
+        s.owner = static_cast<byte>(Rand_div(z_info->b_max));
         s.stock_num = 0;
         for (int j = 0; j < s.stock_size; j++)
             object_wipe(&s.stock[j]);
     }
+    for (int i = 0; i < MAX_STORES; i++) {
+        if (i == STORE_IDX_HOME) continue;
+        for (int j = 0; j < 10; j++)
+            store_maint(i);
+    }
+}
+
+void store_shuffle(int st)
+{
+    if (st == STORE_IDX_HOME || z_info->b_max < 2) return;
+    byte owner = store[st].owner;
+    while (owner == store[st].owner)
+        owner = static_cast<byte>(Rand_div(z_info->b_max));
+    store[st].owner = owner;
 }

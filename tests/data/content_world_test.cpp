@@ -18,7 +18,10 @@
 #include "data/info_parse.h"
 #include "data/limits.h"
 #include "data/store_parser.h"
+#include "objects/knowledge.h"
 #include "objects/obj_lookup.h"
+#include "objects/obj_power.h"
+#include "objects/object.h"
 #include "objects/object_info.h"
 #include "objects/store.h"
 #include "objects/store_owner.h"
@@ -375,37 +378,28 @@ void check_owners(problems &out)
 
 // ---- store stock ----
 
-// The classes each of stores 1-5 takes from the player: stock outside them could be
-// bought but never sold back. (The temple takes blessed polearms and swords too, which
-// a table of plain kinds cannot tell apart, so it lists neither.)
-bool store_takes(int store_idx, int tval)
-{
-    switch (store_idx) {
-    case 1: return tval >= TV_BOOTS && tval <= TV_DRAGON_ARMOR;
-    case 2: return (tval >= TV_SHOT && tval <= TV_BOW) || (tval >= TV_HAFTED && tval <= TV_SWORD);
-    case 3:
-        return tval == TV_HAFTED || tval == TV_SCROLL || tval == TV_SPELL || tval == TV_POTION ||
-               tval == TV_PRAYER_BOOK;
-    case 4: return tval == TV_SCROLL || tval == TV_POTION;
-    case 5:
-        return tval == TV_AMULET || tval == TV_RING || tval == TV_STAFF || tval == TV_WAND ||
-               tval == TV_ROD || tval == TV_SPELL || tval == TV_BOOK;
-    default: return false;
-    }
-}
-
 void check_store_stock(problems &out)
 {
+    init_obj_power(); // valuing the stock rates its power
     for (int s = 1; s <= 5; s++) {
         const store_type &st = store[s];
         const std::string at = "store " + std::to_string(s);
         if (st.table_num < 1 || st.table_num != st.table_size) out.push_back(at + ": table not filled");
         for (int i = 0; i < st.table_num; i++) {
+            // Stock the store could sell but would never buy back.
             int k = st.table[i];
-            if (k < 1 || k >= z_info->k_max || !store_takes(s, k_info[k].tval))
+            if (k < 1 || k >= z_info->k_max) {
+                out.push_back(at + ": stocks kind " + std::to_string(k) + ", which does not exist");
+                continue;
+            }
+            object_type o;
+            object_prep(&o, k);
+            object_known(&o);
+            if (!store_will_buy(s, &o))
                 out.push_back(at + ": stocks kind " + std::to_string(k) + ", which it would not buy back");
         }
     }
+    free_obj_power();
 }
 
 } // namespace

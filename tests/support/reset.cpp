@@ -26,6 +26,7 @@
 #include "player/history.h"
 #include "world/monster.h"
 #include "objects/store.h"
+#include "objects/store_owner.h"
 #include "player/player.h"
 #include "data/quests.h"
 #include "ui/game_event.h"
@@ -74,6 +75,10 @@ void reset_shared_globals()
     error_line = 0;
     error_idx = -1;
     stores_free();
+    store_current = 0;
+    tot_mon_power = 0;
+    b_info = nullptr;
+    b_name = nullptr;
     free_obj_power();
     pricing_log_reset();
     seed_randart = 0;
