@@ -42,8 +42,10 @@ const owner_type *store_owner(int st);
 // The price in gold of quantity objects like o in store_current: what the player pays
 // when buying, or is paid when selling. At least one gold per object.
 s32b price_item(const object_type *o, bool selling, int quantity);
-// Whether the store takes the object from the player.
+// Whether the store takes the object from the player: its class (store_buys_class) and,
+// but in the home, a value.
 bool store_will_buy(int st, const object_type *o);
+bool store_buys_class(int st, const object_type *o);
 
 // The sum of count draws Rand_div(max); max must be above 1.
 int mass_roll(int count, int max);

@@ -46,9 +46,8 @@ s32b price_item(const object_type *o, bool selling, int quantity)
     return static_cast<s32b>(std::min<std::int64_t>(price, INT32_MAX));
 }
 
-bool store_will_buy(int st, const object_type *o)
+bool store_buys_class(int st, const object_type *o)
 {
-    if (st == STORE_IDX_HOME) return true;
     bool takes = false;
     switch (st) {
     case STORE_IDX_GENERAL:
@@ -96,8 +95,15 @@ bool store_will_buy(int st, const object_type *o)
         default: break;
         }
         break;
-    case STORE_IDX_BLACK_MARKET: takes = true; break;
+    case STORE_IDX_BLACK_MARKET:
+    case STORE_IDX_HOME: takes = true; break;
     default: break;
     }
-    return takes && object_value(o, 1) > 0;
+    return takes;
+}
+
+bool store_will_buy(int st, const object_type *o)
+{
+    if (st == STORE_IDX_HOME) return true;
+    return store_buys_class(st, o) && object_value(o, 1) > 0;
 }

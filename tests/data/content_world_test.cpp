@@ -20,7 +20,6 @@
 #include "data/store_parser.h"
 #include "objects/knowledge.h"
 #include "objects/obj_lookup.h"
-#include "objects/obj_power.h"
 #include "objects/object.h"
 #include "objects/object_info.h"
 #include "objects/store.h"
@@ -380,7 +379,6 @@ void check_owners(problems &out)
 
 void check_store_stock(problems &out)
 {
-    init_obj_power(); // valuing the stock rates its power
     for (int s = 1; s <= 5; s++) {
         const store_type &st = store[s];
         const std::string at = "store " + std::to_string(s);
@@ -395,11 +393,10 @@ void check_store_stock(problems &out)
             object_type o;
             object_prep(&o, k);
             object_known(&o);
-            if (!store_will_buy(s, &o))
+            if (!store_buys_class(s, &o))
                 out.push_back(at + ": stocks kind " + std::to_string(k) + ", which it would not buy back");
         }
     }
-    free_obj_power();
 }
 
 } // namespace
