@@ -16,6 +16,7 @@
 #include "data/limits.h"
 #include "data/quests.h"
 #include "objects/squelch.h"
+#include "objects/obj_power.h"
 #include "objects/store.h"
 #include "player/history.h"
 #include "player/player.h"
@@ -345,7 +346,8 @@ TEST_F(Birth, FinishAndOutfit)
     kinds[food].squelch = 1;
     squelch_level[2] = 3;
     stores_make();
-    store[3].stock_num = 5;
+    init_obj_power(); // stocking the stores values their stock
+    store[STORE_IDX_HOME].stock_num = 5;
     op_ptr->opt[OPT_BIRTH + 3] = true;
     op_ptr->opt[OPT_CHEAT + 31] = true;
 
@@ -356,13 +358,15 @@ TEST_F(Birth, FinishAndOutfit)
     EXPECT_FALSE(op_ptr->opt[OPT_ADULT + 4]);
     EXPECT_EQ(kinds[food].squelch, 0);
     EXPECT_EQ(squelch_level[2], 0);
-    EXPECT_EQ(store[3].stock_num, 0);
+    EXPECT_EQ(store[STORE_IDX_HOME].stock_num, 0); // a new game empties the home
     ASSERT_EQ(history_ctr, 1u);
     EXPECT_STREQ(history_list[0].event, "Began the quest to destroy Zhargul.");
     EXPECT_EQ(history_list[0].type, HISTORY_BIRTH);
     const std::vector<std::string> log = messages();
-    ASSERT_GE(log.size(), 5u);
-    EXPECT_EQ(std::vector<std::string>(log.end() - 5, log.end()),
+    // The separator comes after the history's start; stocking the stores may speak after it.
+    const auto rule = std::find(log.begin(), log.end(), "====================");
+    ASSERT_TRUE(rule - log.begin() >= 2 && log.end() - rule >= 3);
+    EXPECT_EQ(std::vector<std::string>(rule - 2, rule + 3),
               (std::vector<std::string>{" ", "  ", "====================", "  ", " "}));
     EXPECT_EQ(q_list[0].level, 99);
     EXPECT_EQ(q_list[1].level, 100);
