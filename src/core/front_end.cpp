@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/strings.h"
+#include "core/version.h"
 
 term *carnvel_term[CARNVEL_TERM_MAX];
 char carnvel_term_name[CARNVEL_TERM_MAX][CARNVEL_TERM_NAME_LEN];
@@ -27,7 +28,7 @@ const char *CARNVEL_GRAF = "old";
 
 static void set_default_names()
 {
-    my_strcpy(carnvel_term_name[0], "Carnvel/65", CARNVEL_TERM_NAME_LEN);
+    my_strcpy(carnvel_term_name[0], VERSION_NAME, CARNVEL_TERM_NAME_LEN);
     for (int i = 1; i < CARNVEL_TERM_MAX; ++i) {
         char name[CARNVEL_TERM_NAME_LEN] = "Term-0";
         name[5] = static_cast<char>('0' + i);

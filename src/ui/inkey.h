@@ -10,6 +10,11 @@ inline constexpr int SCAN_INSTANT = -1;
 
 // The Escape key, which cancels every question.
 inline constexpr char KEY_ESCAPE = 27;
+// The arrow keys as the front ends deliver them.
+inline constexpr byte KEY_ARROW_DOWN = 0x8A;
+inline constexpr byte KEY_ARROW_LEFT = 0x8B;
+inline constexpr byte KEY_ARROW_RIGHT = 0x8C;
+inline constexpr byte KEY_ARROW_UP = 0x8D;
 
 // Reader state. The first four are cleared at the end of every inkey_ex.
 extern bool inkey_xtra; // set by flush: the next read first discards pending input

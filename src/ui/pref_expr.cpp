@@ -6,6 +6,7 @@
 // count as true.
 #include "core/front_end.h"
 #include "core/strings.h"
+#include "core/version.h"
 #include "player/player.h"
 #include "player/player_info.h"
 #include "ui/pref_file.h"
@@ -14,7 +15,6 @@
 
 static constexpr const char *UNKNOWN_VALUE = "?o?o?";
 static constexpr const char *UNCLOSED_VALUE = "?x?x?";
-static constexpr const char *GAME_VERSION = "0.0.1 dev";
 
 static bool is_blank(char c)
 {
@@ -33,7 +33,7 @@ static const char *pref_variable(const char *name)
     if (streq(name, "RACE")) return rp_ptr && p_name ? p_name + rp_ptr->name : "";
     if (streq(name, "CLASS")) return cp_ptr && c_name ? c_name + cp_ptr->name : "";
     if (streq(name, "PLAYER")) return op_ptr->base_name;
-    if (streq(name, "VERSION")) return GAME_VERSION;
+    if (streq(name, "VERSION")) return VERSION_STRING;
     return UNKNOWN_VALUE;
 }
 

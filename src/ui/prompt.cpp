@@ -22,8 +22,6 @@
 #include <cstdint>
 #include <cstring>
 
-static constexpr byte ARROW_LEFT = 0x8B;
-static constexpr byte ARROW_RIGHT = 0x8C;
 // The line editor never runs past this column.
 static constexpr int FIELD_EDGE = 80;
 
@@ -56,12 +54,12 @@ bool askfor_aux_keypress(char *buf, std::size_t len, std::size_t *curs, std::siz
     case '\n':
     case '\r': *curs = *textlen; return true;
 
-    case ARROW_LEFT:
+    case KEY_ARROW_LEFT:
         if (firsttime) *curs = 0;
         if (*curs > 0) (*curs)--;
         return false;
 
-    case ARROW_RIGHT:
+    case KEY_ARROW_RIGHT:
         if (firsttime)
             *curs = *textlen;
         else if (*curs < *textlen)

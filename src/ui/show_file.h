@@ -6,3 +6,9 @@
 // Lines starting "***** " are never shown. The first line shown is line; the mode is
 // passed on to nested viewers. False when the player pressed '?' to leave every viewer.
 bool show_file(const char *name, const char *caption, int line, int mode);
+
+// The help command: the help menu file from its top, over a saved screen.
+void do_cmd_help();
+
+// Lower-cases the text in place, byte by byte; bytes outside ASCII stay as they are.
+void string_lower(char *text);

@@ -3,14 +3,10 @@
 
 #include "data/option_numbers.h"
 #include "player/player.h"
+#include "ui/inkey.h"
 #include "ui/keymap.h"
 
 u16b lazymove_delay = 0;
-
-static constexpr byte KEY_ARROW_DOWN = 0x8A;
-static constexpr byte KEY_ARROW_LEFT = 0x8B;
-static constexpr byte KEY_ARROW_RIGHT = 0x8C;
-static constexpr byte KEY_ARROW_UP = 0x8D;
 
 static bool is_digit(char c)
 {

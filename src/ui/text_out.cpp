@@ -116,7 +116,8 @@ void text_out_to_file(byte attr, const char *text)
     while (*s) {
         // The room is measured before the indent, as the line had it.
         const int room = wrap - file_pos;
-        if (file_pos == 0) {
+        // A line that stays empty gets no indent either: no line ends in blanks.
+        if (file_pos == 0 && *s != '\n') {
             for (int i = 0; i < text_out_indent; i++)
                 file_writec(text_out_file, ' ');
             file_pos = text_out_indent;

@@ -46,17 +46,16 @@ static std::vector<std::string> lines_of(const std::string &s)
     return lines;
 }
 
-void expect_screen(test_term &tt, const std::string &name)
+void expect_golden_text(const std::string &name, const std::string &shown)
 {
     const std::string path = std::string(CARNVEL_SOURCE_GOLDEN) + name + ".txt";
-    const std::string shown = screen_image(tt);
     if (std::getenv("CARNVEL_GOLDEN_UPDATE")) {
         std::ofstream(path, std::ios::binary) << shown;
         return;
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        ADD_FAILURE() << "no golden screen " << path << " (set CARNVEL_GOLDEN_UPDATE to write it)\n" << shown;
+        ADD_FAILURE() << "no golden file " << path << " (set CARNVEL_GOLDEN_UPDATE to write it)\n" << shown;
         return;
     }
     std::stringstream stored;
@@ -68,13 +67,18 @@ void expect_screen(test_term &tt, const std::string &name)
 
     const auto a = lines_of(want), b = lines_of(shown);
     std::ostringstream diff;
-    diff << "screen differs from " << path << "\n";
+    diff << "differs from " << path << "\n";
     for (std::size_t i = 0; i < std::max(a.size(), b.size()); i++) {
         const std::string &wa = i < a.size() ? a[i] : std::string("(none)");
         const std::string &sb = i < b.size() ? b[i] : std::string("(none)");
         if (wa == sb) continue;
-        diff << "row " << i / 2 << (i % 2 ? " colours" : " text") << "\n  want " << wa << "\n  got  " << sb
-             << "\n";
+        diff << "line " << i + 1 << "\n  want " << wa << "\n  got  " << sb << "\n";
     }
     ADD_FAILURE() << diff.str();
+}
+
+void expect_screen(test_term &tt, const std::string &name)
+{
+    // Two file lines per screen row: line 2y + 1 is row y's text, the next its colours.
+    expect_golden_text(name, screen_image(tt));
 }

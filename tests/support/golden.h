@@ -16,5 +16,8 @@
 
 void expect_screen(test_term &tt, const std::string &name);
 
+// Any text compared with tests/golden/<name>.txt the same way, line by line.
+void expect_golden_text(const std::string &name, const std::string &text);
+
 // The screen in the golden file's form.
 std::string screen_image(test_term &tt);

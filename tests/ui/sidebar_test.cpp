@@ -15,7 +15,7 @@
 #include "support/alloc_count.h"
 #include "support/fatal_hooks.h"
 #include "support/golden.h"
-#include "support/object_world.h"
+#include "support/character_world.h"
 #include "support/temp_dir.h"
 #include "ui/display.h"
 #include "ui/sidebar.h"
@@ -37,58 +37,13 @@ TEST(CnvStat, SixColumnsAtEveryScale)
     }
 }
 
-// A character of level 12 in the fixture's world, with a race, a class and its titles.
-class SidebarTest : public ObjectWorld {
+// The screen tests' character, with the game view's handlers around a drawing.
+class SidebarTest : public CharacterWorld {
 public:
-    void SetUp() override
-    {
-        ObjectWorld::SetUp();
-        pool.assign(1, '\0');
-        race.name = add("Marshfolk");
-        cls.name = add("Lamplighter");
-        const char *titles[PY_MAX_TITLES] = {"Wick-trimmer",  "Tinderling", "Glowward", "Ember",
-                                             "Lanternkeeper", "Beacon",     "Brand",    "Flarewright",
-                                             "Sunsworn",      "Daybringer"};
-        for (int i = 0; i < PY_MAX_TITLES; i++)
-            cls.titles[i] = add(titles[i]);
-        p_name = c_name = c_text = pool.data();
-        cls.book_tval = 90;
-
-        p_ptr->level = p_ptr->max_level = 12;
-        p_ptr->exp_factor = 100;
-        p_ptr->exp = p_ptr->max_exp = 700;
-        p_ptr->gold = 1234;
-        const s16b stats[A_MAX] = {17, 23, 68, 118, 237, 238};
-        for (int i = 0; i < A_MAX; i++) {
-            p_ptr->stat_max[i] = p_ptr->stat_cur[i] = stats[i];
-            p_ptr->state.stat_use[i] = stats[i];
-        }
-        p_ptr->state.known_ac = 20;
-        p_ptr->state.known_to_a = 5;
-        p_ptr->hp = p_ptr->max_hp = 80;
-        p_ptr->sp = p_ptr->max_sp = 12;
-        p_ptr->state.speed = 110;
-        p_ptr->depth = 5;
-        p_ptr->food = 5000;
-        op_ptr->hitpoint_warn = 3;
-        inventory[INVEN_WIELD] = make(K_DAGGER);
-        kinds[K_DAGGER].x_attr = COLOR_L_BLUE;
-        kinds[K_DAGGER].x_char = ')';
-    }
-
-    u32b add(const char *text)
-    {
-        const u32b at = static_cast<u32b>(pool.size());
-        pool += text;
-        pool.push_back('\0');
-        return at;
-    }
-
     // A fresh main terminal of that size with the game view's handlers, all fields drawn.
     void draw_screen(int width, int height)
     {
-        tt.reset();
-        tt = std::make_unique<test_term>(test_term_setup{.width = width, .height = height});
+        use_terminal(width, height);
         ui_enter_game(GE_ENTER_GAME, nullptr, nullptr);
         for (game_event_type e : player_events)
             event_signal(e);
@@ -98,18 +53,6 @@ public:
 
     // The bottom row from the status line's first column, trailing blanks dropped.
     std::string status_text() { return rtrim(tt->wanted_row_text(tt->get()->height - 1).substr(13)); }
-
-    std::string row(int y) { return rtrim(tt->wanted_row_text(y)); }
-
-    byte attr_at(int x, int y)
-    {
-        byte a = 0;
-        char c = 0;
-        Term_what(x, y, &a, &c);
-        return a;
-    }
-
-    std::string pool;
 };
 
 // A drained character in trouble: every status field at once.
