@@ -1,20 +1,89 @@
-// The command table. The command groups join it with the game loop; until then every
-// key but the silent ones answers that it is no command.
+// The command groups, the table by key built from them, and the dispatch of one command.
 #include "game/command_table.h"
 
-#include "ui/message_line.h"
+#include <climits>
+#include <iterator>
 
-command_handler converted_list[256];
+#include "core/check.h"
+#include "core/ui_event.h"
+#include "game/cmd_misc.h"
+#include "game/cmd_walk.h"
+#include "player/player.h"
+#include "ui/cmd_redraw.h"
+#include "ui/command_repeat.h"
+#include "ui/command_request.h"
+#include "ui/subwindows.h"
 
-void do_cmd_unknown()
+// The key of a control character.
+static constexpr byte ctrl(char c)
 {
-    prt("Type '?' for help.", 0, 0);
+    return static_cast<byte>(c & 0x1f);
 }
+
+// Each group's rows stand in the order the command menu lists them; a command joins its
+// group, at its place, once its handler exists.
+
+static constexpr cmd_entry cmd_action[] = {
+    {"Rest for a while", 'R', do_cmd_rest},
+};
+
+static constexpr cmd_entry cmd_info[] = {
+    {"Display visible item list", ']', do_cmd_itemlist},
+    {"Display visible monster list", '[', do_cmd_monlist},
+};
+
+static constexpr cmd_entry cmd_util[] = {
+    {"Interact with options", '=', do_cmd_xxx_options},
+    {"Port-specific preferences", '!', do_cmd_port},
+    {"Save and quit", ctrl('X'), do_cmd_quit},
+    {"Redraw the screen", ctrl('R'), do_cmd_redraw},
+};
+
+static constexpr cmd_entry cmd_hidden[] = {
+    {"Mouse click", 255, do_cmd_mouseclick},
+    {"Toggle windows", ctrl('E'), toggle_inven_equip},
+    {"Walk", ';', do_cmd_walk},
+    {"Display menu of actions", '\n', do_cmd_menu},
+    {"Display menu of actions", '\r', do_cmd_menu},
+    {"Toggle wizard mode", ctrl('W'), do_cmd_wizard},
+    {"Debug mode commands", ctrl('A'), do_cmd_try_debug},
+};
+
+const cmd_group cmds_all[CMD_GROUP_COUNT] = {
+    {"Use magic/Pray", nullptr, 0},
+    {"Action commands", cmd_action, std::size(cmd_action)},
+    {"Use item", nullptr, 0},
+    {"Manage items", nullptr, 0},
+    {"Information", cmd_info, std::size(cmd_info)},
+    {"Utility", cmd_util, std::size(cmd_util)},
+    {"Hidden", cmd_hidden, std::size(cmd_hidden)},
+};
+
+void (*converted_list[256])();
 
 void cmd_init()
 {
-    for (int key = 0; key < 256; key++) {
-        const bool silent = key == 7 || key == 27 || key == ' ';
-        converted_list[key] = silent ? nullptr : do_cmd_unknown;
+    for (auto &hook : converted_list)
+        hook = nullptr;
+    for (const cmd_group &group : cmds_all)
+        for (std::size_t i = 0; i < group.len; i++)
+            converted_list[group.list[i].key] = group.list[i].hook;
+
+    // The bell key, Escape and space do nothing at all.
+    for (int key = 0; key < 256; key++)
+        if (!converted_list[key] && key != 7 && key != 27 && key != ' ') converted_list[key] = do_cmd_unknown;
+}
+
+void process_command(bool repeating)
+{
+    if (!repeating) request_command();
+    repeat_check();
+
+    if (p_ptr->command_cmd_ex.type == UE_RESIZE) {
+        do_cmd_redraw();
+        return;
     }
+    CRV_CHECK(p_ptr->command_cmd >= SCHAR_MIN && p_ptr->command_cmd <= SCHAR_MAX);
+    void (*hook)() = converted_list[static_cast<byte>(p_ptr->command_cmd)];
+    if (hook) hook();
 }

@@ -24,3 +24,9 @@ int breakage_chance(const object_type *o)
     default: return 10;
     }
 }
+
+void py_attack(int y, int x)
+{
+    (void)y;
+    (void)x;
+}

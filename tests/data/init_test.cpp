@@ -18,6 +18,7 @@
 #include "data/info_load.h"
 #include "data/limits.h"
 #include "data/paths.h"
+#include "game/cmd_misc.h"
 #include "game/command_table.h"
 #include "game/game_command.h"
 #include "objects/inscription.h"

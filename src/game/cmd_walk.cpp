@@ -1,0 +1,112 @@
+// Walking, travelling and resting.
+#include "game/cmd_walk.h"
+
+#include <cstdlib>
+
+#include "core/term.h"
+#include "data/option_numbers.h"
+#include "game/player_move.h"
+#include "player/player.h"
+#include "player/update.h"
+#include "ui/message_line.h"
+#include "ui/prompt.h"
+#include "ui/rep_dir.h"
+#include "world/feature.h"
+#include "world/grid.h"
+#include "world/monster.h"
+
+static constexpr u16b MSG_HITWALL = 15;
+
+bool do_cmd_walk_test(int y, int x)
+{
+    if (!(cave_info[y][x] & INFO_MARK)) return true;
+    const int m_idx = cave_m_idx[y][x];
+    if (m_idx > 0 && mon_list[m_idx].visible) return true;
+    if (!(cave_info[y][x] & INFO_WALL)) return true;
+
+    const int feat = cave_feat[y][x];
+    if (feat == FEAT_RUBBLE) {
+        message(MSG_HITWALL, 0, "There is a pile of rubble in the way!");
+        return false;
+    }
+    if (feat >= FEAT_SECRET_DOOR) {
+        message(MSG_HITWALL, 0, "There is a wall in the way!");
+        return false;
+    }
+    if (op_ptr->opt[OPT_easy_alter]) return true;
+    message(MSG_HITWALL, 0, "There is a door in the way!");
+    return false;
+}
+
+// A count typed before the command makes it run that many times in all.
+static void count_to_repeat()
+{
+    if (p_ptr->command_arg <= 0) return;
+    p_ptr->command_rep = static_cast<s16b>(p_ptr->command_arg - 1);
+    p_ptr->redraw |= PR_STATE;
+    p_ptr->command_arg = 0;
+}
+
+void walk()
+{
+    int dir;
+    if (!get_rep_dir(&dir)) return;
+    if (!do_cmd_walk_test(p_ptr->pos_y + ddy[dir], p_ptr->pos_x + ddx[dir])) return;
+
+    p_ptr->energy_use = 100;
+    // A confused step may turn into something the player knows is there: the turn is
+    // spent all the same.
+    if (confuse_dir(&dir) && !do_cmd_walk_test(p_ptr->pos_y + ddy[dir], p_ptr->pos_x + ddx[dir])) return;
+
+    count_to_repeat();
+    move_player(dir);
+}
+
+void do_cmd_walk()
+{
+    walk();
+}
+
+void do_cmd_pathfind(int y, int x)
+{
+    (void)y;
+    (void)x;
+    if (p_ptr->timed[TMD_CONFUSED]) msg_print("You are too confused!");
+}
+
+// The rest asked for: a count, or a mode by its first character; 0 for none.
+static int ask_rest()
+{
+    char answer[5] = "& ";
+    if (!get_string("Rest (0-9999, '!' for HP or SP, '*' for HP and SP, '&' as needed): ", answer,
+                    sizeof(answer)))
+        return 0;
+    switch (answer[0]) {
+    case '!': return REST_SOME_POINTS;
+    case '*': return REST_COMPLETE;
+    case '&': return REST_AS_NEEDED;
+    default: {
+        const int turns = std::atoi(answer);
+        return turns > 0 ? turns : 0;
+    }
+    }
+}
+
+void do_cmd_rest()
+{
+    int rest = p_ptr->command_arg;
+    if (rest <= 0) {
+        rest = ask_rest();
+        if (!rest) return;
+    }
+    if (rest > REST_MAX_TURNS) rest = REST_MAX_TURNS;
+
+    p_ptr->energy_use = 100;
+    p_ptr->resting = static_cast<s16b>(rest);
+    p_ptr->command_arg = 0;
+    p_ptr->searching = 0;
+    p_ptr->update |= PU_BONUS;
+    p_ptr->redraw |= PR_STATE;
+    handle_stuff();
+    Term_fresh();
+}

@@ -1,0 +1,24 @@
+// Walking, travelling and resting.
+#pragma once
+
+#include "core/types.h"
+
+// Rest modes of player_type::resting; a positive value is a count of turns.
+inline constexpr s16b REST_COMPLETE = -1;    // until hit points and mana are both full
+inline constexpr s16b REST_AS_NEEDED = -2;   // until nothing more is gained by resting
+inline constexpr s16b REST_SOME_POINTS = -3; // until hit points or mana are full
+// The longest rest counted in turns.
+inline constexpr s16b REST_MAX_TURNS = 9999;
+
+// Whether a step onto the grid should be tried: never into something the player knows
+// stops it (a door only with option easy_alter), telling why.
+bool do_cmd_walk_test(int y, int x);
+// The walk and jump body: a direction, the test, the turn, confusion, the count, the step.
+void walk();
+// One step in a chosen direction; a count walks that many.
+void do_cmd_walk();
+// Travels to the grid by the shortest known path. The path finder comes with running; a
+// confused player is told so, and nothing else happens yet.
+void do_cmd_pathfind(int y, int x);
+// Rests for a count of turns or in a mode, asking which without a count.
+void do_cmd_rest();
