@@ -7,3 +7,4 @@ bool character_xtra;
 u16b character_icky;
 s32b turn;
 bool arg_wizard;
+bool shimmer_objects;

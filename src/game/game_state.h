@@ -25,3 +25,6 @@ extern s32b turn;
 
 // The wizard switch of the command line: a dead character loaded with it is revived.
 extern bool arg_wizard;
+
+// A floor object whose colour shimmers is on the level: the player's turn redraws them.
+extern bool shimmer_objects;
