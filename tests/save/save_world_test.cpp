@@ -6,14 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/file.h"
 #include "core/quark.h"
 #include "core/strings.h"
+#include "data/init.h"
 #include "data/limits.h"
 #include "data/option_numbers.h"
+#include "data/paths.h"
+#include "game/game_command.h"
 #include "game/chest.h"
 #include "game/game_state.h"
 #include "objects/floor.h"
@@ -664,6 +669,44 @@ TEST_F(WorldBlocks, MonstersStandOnlyWhereTheyCanLive)
     ASSERT_EQ(read(rd_dungeon, level).code, 0);
     EXPECT_EQ(read(rd_monsters, too_many.bytes()).note,
               "Too many (" + std::to_string(z_info->m_max + 1) + ") monster entries!");
+}
+
+} // namespace
+
+namespace {
+
+game_command load_game()
+{
+    game_command cmd{};
+    cmd.command = CMD_LOAD_GAME;
+    return cmd;
+}
+
+TEST_F(WorldBlocks, StartUpChoosingASavedGameLoadsItAndSavesInPlace)
+{
+    minimal_character();
+    small_level();
+    my_strcpy(op_ptr->full_name, "Wren", sizeof op_ptr->full_name);
+    const std::string first = save_file();
+
+    // The first choice is the saved game: start-up says so and the load takes it.
+    cleanup_carnvel();
+    *p_ptr = player_type{};
+    character_dungeon = false;
+    turn = 0;
+    get_game_command = load_game;
+    init_file_paths((lib + PATH_SEP).c_str());
+    ASSERT_FALSE(init_carnvel());
+    ASSERT_TRUE(old_load());
+    EXPECT_STREQ(op_ptr->full_name, "Wren");
+    EXPECT_EQ(p_ptr->depth, 3);
+    EXPECT_EQ(cave_m_idx[2][5], -1);
+
+    EXPECT_EQ(first_difference(save_file(), first), "");
+    int files = 0;
+    for (const auto &entry : std::filesystem::directory_iterator(dir.path()))
+        files += entry.is_regular_file();
+    EXPECT_EQ(files, 1) << "the save replaced the old file, and left nothing beside it";
 }
 
 } // namespace
