@@ -3,6 +3,7 @@
 
 #include "core/strings.h"
 #include "game/disturb.h"
+#include "player/item_damage.h"
 #include "player/player.h"
 #include "player/timed.h"
 #include "ui/inkey.h"
@@ -20,7 +21,12 @@ void take_hit(int dam, const char *kb_str)
     disturb(1, 0);
     if (p_ptr->timed[TMD_INVULN] && dam < 9000) return;
 
-    p_ptr->hp = static_cast<s16b>(p_ptr->hp - dam);
+    // Subtracted at full width and kept within the record's 16 bits: a blow past 32767
+    // must kill, not wrap round to health.
+    int hp = p_ptr->hp - dam;
+    if (hp < -32768) hp = -32768;
+    if (hp > 32767) hp = 32767;
+    p_ptr->hp = static_cast<s16b>(hp);
     p_ptr->redraw |= PR_HP;
     if (p_ptr->hp < 0) {
         message(MSG_DEATH, 0, "You die.");
@@ -38,11 +44,12 @@ void take_hit(int dam, const char *kb_str)
     }
 }
 
-// Elemental damage after immunity, resistance, vulnerability and the timed resistance.
-// The harm to the pack comes with the pack's element tests.
+// Elemental damage after immunity, resistance, vulnerability and the timed resistance;
+// then the element's harm to the pack, whose chance follows the blow as it came.
 static void element_dam(int dam, const char *kb_str, bool immune, bool resist, bool vulnerable,
-                        int timed_resist)
+                        int timed_resist, bool (*destroy)(const object_type *o), bool acid)
 {
+    int inv = (dam < 30) ? 1 : (dam < 60) ? 2 : 3;
     if (dam <= 0) return;
     int level = immune ? 3 : resist ? 1 : 0;
     if (vulnerable) level--;
@@ -55,17 +62,32 @@ static void element_dam(int dam, const char *kb_str, bool immune, bool resist, b
     } else if (level == -1) {
         dam = dam * 4 / 3;
     }
+    // Armour struck by acid takes half the blow.
+    if (acid && minus_ac()) dam = (dam + 1) / 2;
     take_hit(dam, kb_str);
-}
-
-void fire_dam(int dam, const char *kb_str)
-{
-    const player_state &s = p_ptr->state;
-    element_dam(dam, kb_str, s.im_fire, s.res_fire, s.vuln_fire, TMD_RESIST_FIRE);
+    inven_damage(destroy, inv);
 }
 
 void acid_dam(int dam, const char *kb_str)
 {
     const player_state &s = p_ptr->state;
-    element_dam(dam, kb_str, s.im_acid, s.res_acid, s.vuln_acid, TMD_RESIST_ACID);
+    element_dam(dam, kb_str, s.im_acid, s.res_acid, s.vuln_acid, TMD_RESIST_ACID, set_acid_destroy, true);
+}
+
+void elec_dam(int dam, const char *kb_str)
+{
+    const player_state &s = p_ptr->state;
+    element_dam(dam, kb_str, s.im_elec, s.res_elec, s.vuln_elec, TMD_RESIST_ELEC, set_elec_destroy, false);
+}
+
+void fire_dam(int dam, const char *kb_str)
+{
+    const player_state &s = p_ptr->state;
+    element_dam(dam, kb_str, s.im_fire, s.res_fire, s.vuln_fire, TMD_RESIST_FIRE, set_fire_destroy, false);
+}
+
+void cold_dam(int dam, const char *kb_str)
+{
+    const player_state &s = p_ptr->state;
+    element_dam(dam, kb_str, s.im_cold, s.res_cold, s.vuln_cold, TMD_RESIST_COLD, set_cold_destroy, false);
 }

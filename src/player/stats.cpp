@@ -31,8 +31,28 @@ int stat_index(int value)
 // The message type of a drain.
 static constexpr u16b MSG_DRAIN_STAT = 148;
 
-// The word for a statistic gone down, by statistic.
-static constexpr const char *desc_stat_neg[A_MAX] = {"weak", "stupid", "naive", "clumsy", "sickly", "ugly"};
+const char *const desc_stat_pos[A_MAX] = {"strong", "smart", "wise", "dextrous", "healthy", "cute"};
+const char *const desc_stat_neg[A_MAX] = {"weak", "stupid", "naive", "clumsy", "sickly", "ugly"};
+
+// The highest natural statistic, 18/100.
+static constexpr int STAT_TOP = 118;
+
+bool inc_stat(int stat)
+{
+    CRV_CHECK(stat >= 0 && stat < A_MAX);
+    int value = p_ptr->stat_cur[stat];
+    if (value >= STAT_TOP) return false;
+    if (value < 18)
+        value++;
+    else if (value < 108)
+        value += 10;
+    else
+        value = STAT_TOP;
+    p_ptr->stat_cur[stat] = static_cast<s16b>(value);
+    if (value > p_ptr->stat_max[stat]) p_ptr->stat_max[stat] = static_cast<s16b>(value);
+    p_ptr->update |= PU_BONUS;
+    return true;
+}
 
 bool dec_stat(int stat, bool permanent)
 {
@@ -45,6 +65,15 @@ bool dec_stat(int stat, bool permanent)
     if (new_cur == cur && new_max == max) return false;
     p_ptr->stat_cur[stat] = static_cast<s16b>(new_cur);
     p_ptr->stat_max[stat] = static_cast<s16b>(new_max);
+    p_ptr->update |= PU_BONUS;
+    return true;
+}
+
+bool res_stat(int stat)
+{
+    CRV_CHECK(stat >= 0 && stat < A_MAX);
+    if (p_ptr->stat_cur[stat] == p_ptr->stat_max[stat]) return false;
+    p_ptr->stat_cur[stat] = p_ptr->stat_max[stat];
     p_ptr->update |= PU_BONUS;
     return true;
 }
@@ -67,4 +96,25 @@ bool do_dec_stat(int stat, bool permanent)
     if (!dec_stat(stat, permanent)) return false;
     message_format(MSG_DRAIN_STAT, 0, "You feel very %s.", desc_stat_neg[stat]);
     return true;
+}
+
+bool do_res_stat(int stat)
+{
+    if (!res_stat(stat)) return false;
+    msg_format("You feel less %s.", desc_stat_neg[stat]);
+    return true;
+}
+
+bool do_inc_stat(int stat)
+{
+    bool restored = res_stat(stat);
+    if (inc_stat(stat)) {
+        msg_format("You feel very %s!", desc_stat_pos[stat]);
+        return true;
+    }
+    if (restored) {
+        msg_format("You feel less %s.", desc_stat_neg[stat]);
+        return true;
+    }
+    return false;
 }

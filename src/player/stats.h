@@ -15,9 +15,22 @@ s16b modify_stat_value(int value, int amount);
 // points, 37 from 18/220. A value below 3 (a wiped or damaged statistic) gives row 0.
 int stat_index(int value);
 
+// The words for a statistic gone up and gone down, by statistic.
+extern const char *const desc_stat_pos[6];
+extern const char *const desc_stat_neg[6];
+
+// Raises a statistic one step (to 18/100 at most), its maximum with it. False at the top.
+bool inc_stat(int stat);
 // Lowers a statistic one step of modify_stat_value, and with permanent its maximum too
 // (the maximum follows the current value when they were equal). True when anything changed.
 bool dec_stat(int stat, bool permanent);
+// Brings a drained statistic back to its maximum; false when it was not drained.
+bool res_stat(int stat);
+
 // A drain with its message: a sustained statistic resists one that is not permanent. False
 // when nothing could be lowered.
 bool do_dec_stat(int stat, bool permanent);
+// A restoration with its message; false when the statistic was not drained.
+bool do_res_stat(int stat);
+// A gain with its message, restoring first: true when the statistic rose or was restored.
+bool do_inc_stat(int stat);
