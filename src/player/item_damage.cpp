@@ -15,6 +15,7 @@ static constexpr u16b MSG_DESTROY = 32;
 
 bool hates_acid(const object_type *o)
 {
+    if (tval_is_armour(o->tval)) return true;
     switch (o->tval) {
     case TV_SKELETON:
     case TV_BOTTLE:
@@ -26,15 +27,6 @@ bool hates_acid(const object_type *o)
     case TV_HAFTED:
     case TV_POLEARM:
     case TV_SWORD:
-    case TV_BOOTS:
-    case TV_GLOVES:
-    case TV_HELM:
-    case TV_CROWN:
-    case TV_SHIELD:
-    case TV_CLOAK:
-    case TV_SOFT_ARMOR:
-    case TV_HARD_ARMOR:
-    case TV_DRAGON_ARMOR:
     case TV_STAFF:
     case TV_SCROLL: return true;
     default: return false;
