@@ -79,6 +79,8 @@ void StoreWorld::SetUp()
 
     stores_make();
     store_current = 1;
+    // Charisma 18/90 prices at the value; the stores recompute the player's state.
+    p_ptr->stat_max[A_CHR] = p_ptr->stat_cur[A_CHR] = 18 + 90;
     p_ptr->state.stat_ind[A_CHR] = 24;
     p_ptr->gold = 1000;
 }
