@@ -192,13 +192,17 @@ void do_cmd_observe()
     if (!get_item(&item, "Examine which item? ", "You have nothing to examine.",
                   GET_ITEM_EQUIP | GET_ITEM_PACK | GET_ITEM_FLOOR))
         return;
-    const object_type *o = chosen_object(item);
+    object_info_screen(chosen_object(item), true);
+}
+
+void object_info_screen(const object_type *o, bool full)
+{
     prt("", 0, 0);
     Term_gotoxy(0, 0);
     text_out_hook = text_out_to_screen;
     screen_save();
     object_info_header(o);
-    if (!object_info(o, true)) text_out("\n\nThis item does not seem to possess any special abilities.");
+    if (!object_info(o, full)) text_out("\n\nThis item does not seem to possess any special abilities.");
     text_out_c(COLOR_L_BLUE, "\n\n[Press any key to continue]\n");
     anykey();
     screen_load();

@@ -2,6 +2,8 @@
 // and the pack and equipment lists.
 #pragma once
 
+struct object_type;
+
 // Shows the pack or the equipment until a key; that key is left in command_new (0 for
 // Escape), so that a caller can run it next.
 void do_cmd_inven();
@@ -17,3 +19,5 @@ void do_cmd_uninscribe();
 void do_cmd_destroy();
 // Shows everything the player knows of an object.
 void do_cmd_observe();
+// The object's information on a screen of its own until a key; full is the whole of it.
+void object_info_screen(const object_type *o, bool full);

@@ -312,6 +312,19 @@ bool store_get_check(const char *prompt)
     return key != KEY_ESCAPE && key != 'N' && key != 'n';
 }
 
+// Shows the price and asks whether to buy or sell at it.
+bool confirm_price(const char *verb, const char *name, s32b price)
+{
+    screen_save();
+    char text[200];
+    strnfmt(text, sizeof text, "Price: %ld", static_cast<long>(price));
+    prt(text, 1, 0);
+    strnfmt(text, sizeof text, "%s %s? [ESC, any other key to accept]", verb, name);
+    const bool agreed = store_get_check(text);
+    screen_load();
+    return agreed;
+}
+
 bool store_will_buy_tester(const object_type *o)
 {
     return store_will_buy(store_current, o);
@@ -387,14 +400,7 @@ bool store_purchase(int slot)
         handle_stuff();
     } else {
         const s32b price = price_item(&bought, false, amount);
-        screen_save();
-        char text[80];
-        strnfmt(text, sizeof text, "Price: %ld", static_cast<long>(price));
-        prt(text, 1, 0);
-        strnfmt(text, sizeof text, "Buy %s? [ESC, any other key to accept]", name);
-        const bool agreed = store_get_check(text);
-        screen_load();
-        if (!agreed) return false;
+        if (!confirm_price("Buy", name, price)) return false;
 
         p_ptr->gold -= price;
         store_flags |= STORE_FLAG_GOLD;
@@ -483,14 +489,7 @@ void store_sell()
     }
 
     const s32b price = price_item(&sold, true, amount);
-    screen_save();
-    char text[160];
-    strnfmt(text, sizeof text, "Price: %ld", static_cast<long>(price));
-    prt(text, 1, 0);
-    strnfmt(text, sizeof text, "Sell %s? [ESC, any other key to accept]", name);
-    const bool agreed = store_get_check(text);
-    screen_load();
-    if (!agreed) return;
+    if (!confirm_price("Sell", name, price)) return;
 
     p_ptr->gold += price;
     store_flags |= STORE_FLAG_GOLD;
@@ -521,17 +520,7 @@ void store_sell()
 void store_examine(int slot)
 {
     if (slot < 0) return;
-    const object_type *o = &current_store().stock[slot];
-    prt("", 0, 0);
-    Term_gotoxy(0, 0);
-    text_out_hook = text_out_to_screen;
-    screen_save();
-    object_info_header(o);
-    if (!object_info(o, !in_home()))
-        text_out("\n\nThis item does not seem to possess any special abilities.");
-    text_out_c(COLOR_L_BLUE, "\n\n[Press any key to continue]\n");
-    anykey();
-    screen_load();
+    object_info_screen(&current_store().stock[slot], !in_home());
 }
 
 // The overflow slot holds an object that did not fit: the home takes it, a store cannot.
