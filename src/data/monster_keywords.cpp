@@ -22,6 +22,47 @@ constexpr const char *r_info_blow_effect[RBE_MAX] = {
 };
 static_assert(r_info_blow_effect[RBE_MAX - 1] != nullptr);
 
+// The named methods and effects of the header stand where their keywords do.
+static constexpr bool same(const char *a, const char *b)
+{
+    while (*a && *a == *b)
+        a++, b++;
+    return *a == *b;
+}
+static_assert(same(r_info_blow_method[RBM_HIT], "HIT") && same(r_info_blow_method[RBM_TOUCH], "TOUCH") &&
+              same(r_info_blow_method[RBM_PUNCH], "PUNCH") && same(r_info_blow_method[RBM_KICK], "KICK") &&
+              same(r_info_blow_method[RBM_CLAW], "CLAW") && same(r_info_blow_method[RBM_BITE], "BITE") &&
+              same(r_info_blow_method[RBM_STING], "STING") && same(r_info_blow_method[RBM_BUTT], "BUTT") &&
+              same(r_info_blow_method[RBM_CRUSH], "CRUSH") &&
+              same(r_info_blow_method[RBM_ENGULF], "ENGULF") &&
+              same(r_info_blow_method[RBM_CRAWL], "CRAWL") && same(r_info_blow_method[RBM_DROOL], "DROOL") &&
+              same(r_info_blow_method[RBM_SPIT], "SPIT") && same(r_info_blow_method[RBM_GAZE], "GAZE") &&
+              same(r_info_blow_method[RBM_WAIL], "WAIL") && same(r_info_blow_method[RBM_SPORE], "SPORE") &&
+              same(r_info_blow_method[RBM_BEG], "BEG") && same(r_info_blow_method[RBM_INSULT], "INSULT") &&
+              same(r_info_blow_method[RBM_MOAN], "MOAN"));
+static_assert(
+    same(r_info_blow_effect[RBE_HURT], "HURT") && same(r_info_blow_effect[RBE_POISON], "POISON") &&
+    same(r_info_blow_effect[RBE_UN_BONUS], "UN_BONUS") &&
+    same(r_info_blow_effect[RBE_UN_POWER], "UN_POWER") &&
+    same(r_info_blow_effect[RBE_EAT_GOLD], "EAT_GOLD") &&
+    same(r_info_blow_effect[RBE_EAT_ITEM], "EAT_ITEM") &&
+    same(r_info_blow_effect[RBE_EAT_FOOD], "EAT_FOOD") &&
+    same(r_info_blow_effect[RBE_EAT_LITE], "EAT_LITE") && same(r_info_blow_effect[RBE_ACID], "ACID") &&
+    same(r_info_blow_effect[RBE_ELEC], "ELEC") && same(r_info_blow_effect[RBE_FIRE], "FIRE") &&
+    same(r_info_blow_effect[RBE_COLD], "COLD") && same(r_info_blow_effect[RBE_BLIND], "BLIND") &&
+    same(r_info_blow_effect[RBE_CONFUSE], "CONFUSE") && same(r_info_blow_effect[RBE_TERRIFY], "TERRIFY") &&
+    same(r_info_blow_effect[RBE_PARALYZE], "PARALYZE") &&
+    same(r_info_blow_effect[RBE_LOSE_STR], "LOSE_STR") &&
+    same(r_info_blow_effect[RBE_LOSE_INT], "LOSE_INT") &&
+    same(r_info_blow_effect[RBE_LOSE_WIS], "LOSE_WIS") &&
+    same(r_info_blow_effect[RBE_LOSE_DEX], "LOSE_DEX") &&
+    same(r_info_blow_effect[RBE_LOSE_CON], "LOSE_CON") &&
+    same(r_info_blow_effect[RBE_LOSE_CHR], "LOSE_CHR") &&
+    same(r_info_blow_effect[RBE_LOSE_ALL], "LOSE_ALL") && same(r_info_blow_effect[RBE_SHATTER], "SHATTER") &&
+    same(r_info_blow_effect[RBE_EXP_10], "EXP_10") && same(r_info_blow_effect[RBE_EXP_20], "EXP_20") &&
+    same(r_info_blow_effect[RBE_EXP_40], "EXP_40") && same(r_info_blow_effect[RBE_EXP_80], "EXP_80") &&
+    same(r_info_blow_effect[RBE_HALLU], "HALLU"));
+
 constexpr const char *r_info_flags0[32] = {
     "UNIQUE",     "QUESTOR",     "MALE",        "FEMALE",      "CHAR_CLEAR",  "CHAR_MULTI",  // 0
     "ATTR_CLEAR", "ATTR_MULTI",  "FORCE_DEPTH", "FORCE_MAXHP", "FORCE_SLEEP", "FORCE_EXTRA", // 6

@@ -242,7 +242,10 @@ TEST_F(InfoCache, MonsterCacheKeepsThePowerAndFollowsTheRebalanceSetting)
     init_r_info();
     ASSERT_NE(r_info, nullptr);
     const s32b parsed_total = tot_mon_power;
-    EXPECT_EQ(parsed_total, 1 + 3 + 4); // the empty race 0 rates at least 1
+    // The rating replaces the file's powers: three races with no blows and no hit points,
+    // the empty race 0 among them, rate 1 each.
+    EXPECT_EQ(parsed_total, 3);
+    EXPECT_EQ(r_info[2].mexp, 6);
 
     // From the cache the total is the same.
     init_r_info();
@@ -250,14 +253,16 @@ TEST_F(InfoCache, MonsterCacheKeepsThePowerAndFollowsTheRebalanceSetting)
     EXPECT_STREQ(r_name + r_info[2].name, "Rat");
 
     // The rebalance setting is part of the cache's key: turning it on rebuilds the races
-    // even though the text is older than the cache.
-    write_edit("monster.txt", "V:0.1.0\nN:1:Newt\nW:1:1:3:5\nN:2:Rat\nW:2:1:9:6\n");
+    // even though the text is older than the cache, and rewrites their experience.
+    write_edit("monster.txt", "V:0.1.0\nN:1:Newt\nW:1:1:3:5\nN:2:Vole\nW:2:1:9:6\n");
     shift_time(lib.file("edit/monster.txt"), -100);
     init_r_info();
-    EXPECT_EQ(r_info[2].power, 4);
+    EXPECT_STREQ(r_name + r_info[2].name, "Rat");
     arg_rebalance = true;
     init_r_info();
-    EXPECT_EQ(r_info[2].power, 9);
+    EXPECT_STREQ(r_name + r_info[2].name, "Vole");
+    EXPECT_EQ(r_info[2].mexp, 1);
+    EXPECT_EQ(r_info[2].level, 1);
 }
 
 // The game's own data files: what the caches give back equals what a parse gives, record
