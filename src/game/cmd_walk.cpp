@@ -14,6 +14,8 @@
 #include "world/feature.h"
 #include "world/grid.h"
 #include "world/monster.h"
+#include "world/pathfind.h"
+#include "world/run.h"
 
 static constexpr u16b MSG_HITWALL = 15;
 
@@ -69,9 +71,15 @@ void do_cmd_walk()
 
 void do_cmd_pathfind(int y, int x)
 {
-    (void)y;
-    (void)x;
-    if (p_ptr->timed[TMD_CONFUSED]) msg_print("You are too confused!");
+    if (p_ptr->timed[TMD_CONFUSED]) {
+        msg_print("You are too confused!");
+        return;
+    }
+    if (!findpath(y, x)) return;
+    p_ptr->running = 1000;
+    p_ptr->update |= PU_TORCH;
+    p_ptr->running_withpathfind = true;
+    run_step(0);
 }
 
 // The rest asked for: a count, or a mode by its first character; 0 for none.

@@ -17,8 +17,8 @@ bool do_cmd_walk_test(int y, int x);
 void walk();
 // One step in a chosen direction; a count walks that many.
 void do_cmd_walk();
-// Travels to the grid by the shortest known path. The path finder comes with running; a
-// confused player is told so, and nothing else happens yet.
+// Travels to the grid along the route the path finder gives, taking the first step; a
+// confused player is told so and stays.
 void do_cmd_pathfind(int y, int x);
 // Rests for a count of turns or in a mode, asking which without a count.
 void do_cmd_rest();

@@ -1,6 +1,6 @@
 // Map panel scrolling. The main terminal shows the map in its region right of the
-// 13-column sidebar and below the message line; the panel's origin is the terminal's
-// offset_y, offset_x.
+// 13-column sidebar and below the message line; a subwindow with the map flag shows it
+// from its top-left cell. The panel's origin is the terminal's offset_y, offset_x.
 #include "world/panel.h"
 
 #include <algorithm>
@@ -29,6 +29,42 @@ panel_size screen_size(const term *t)
     return s;
 }
 
+// The map views: the active (main) terminal first, then each other terminal whose window
+// flags ask for the map. Fills views and returns how many there are.
+int map_views(term *(&views)[CARNVEL_TERM_MAX])
+{
+    int n = 0;
+    if (Term) views[n++] = Term;
+    for (int i = 1; i < CARNVEL_TERM_MAX; i++) {
+        term *t = carnvel_term[i];
+        if (!t || t == Term || !(op_ptr->window_flag[i] & PW_MAP)) continue;
+        views[n++] = t;
+    }
+    return n;
+}
+
+// One axis of adjust_panel: the origin that brings p into a view of the given size
+// starting at w. A view of one grid still moves, a grid at a time.
+int adjust_axis(int p, int w, int size)
+{
+    int step = std::max(size / 2, 1);
+    while (p >= w + size)
+        w += step;
+    while (p < w)
+        w -= step;
+    return w;
+}
+
+// One axis of verify_panel: the new origin for the player at p on a view of the given
+// size starting at w.
+int verify_axis(int p, int w, int size, bool centre)
+{
+    int half = size / 2;
+    if (centre) return p != w + half ? p - half : w;
+    if (p < w + 3 || p >= w + size - 3) return p - half;
+    return w;
+}
+
 } // namespace
 
 bool modify_panel(term *t, int wy, int wx)
@@ -48,23 +84,47 @@ bool modify_panel(term *t, int wy, int wx)
     return true;
 }
 
-// One axis of verify_panel: the new origin for the player at p on a view of the given
-// size starting at w.
-static int verify_axis(int p, int w, int size, bool centre)
+bool adjust_panel(int y, int x)
 {
-    int half = size / 2;
-    if (centre) return p != w + half ? p - half : w;
-    if (p < w + 3 || p >= w + size - 3) return p - half;
-    return w;
+    term *views[CARNVEL_TERM_MAX];
+    int n = map_views(views);
+    bool moved = false;
+    for (int i = 0; i < n; i++) {
+        term *t = views[i];
+        panel_size s = screen_size(t);
+        int wy = adjust_axis(y, t->offset_y, s.hgt);
+        int wx = adjust_axis(x, t->offset_x, s.wid);
+        if (modify_panel(t, wy, wx)) moved = true;
+    }
+    return moved;
+}
+
+bool change_panel(int dir)
+{
+    term *views[CARNVEL_TERM_MAX];
+    int n = map_views(views);
+    bool moved = false;
+    for (int i = 0; i < n; i++) {
+        term *t = views[i];
+        panel_size s = screen_size(t);
+        // Integer division truncates toward zero, as half a screen either way should.
+        int wy = t->offset_y + s.hgt * ddy[dir] / 2;
+        int wx = t->offset_x + s.wid * ddx[dir] / 2;
+        if (modify_panel(t, wy, wx)) moved = true;
+    }
+    return moved;
 }
 
 void verify_panel()
 {
-    term *t = Term;
-    if (!t) return;
-    panel_size s = screen_size(t);
+    term *views[CARNVEL_TERM_MAX];
+    int n = map_views(views);
     bool centre = op_ptr->opt[OPT_center_player] && !p_ptr->running;
-    int wy = verify_axis(p_ptr->pos_y, t->offset_y, s.hgt, centre);
-    int wx = verify_axis(p_ptr->pos_x, t->offset_x, s.wid, centre);
-    modify_panel(t, wy, wx);
+    for (int i = 0; i < n; i++) {
+        term *t = views[i];
+        panel_size s = screen_size(t);
+        int wy = verify_axis(p_ptr->pos_y, t->offset_y, s.hgt, centre);
+        int wx = verify_axis(p_ptr->pos_x, t->offset_x, s.wid, centre);
+        modify_panel(t, wy, wx);
+    }
 }

@@ -1,5 +1,6 @@
 // The map panel: the window of the level a map view shows, kept inside the level and
-// around the player.
+// around the player. The map views are the main map and every subwindow showing the map;
+// every operation but modify_panel works on all of them at once.
 #pragma once
 
 struct term;
@@ -8,6 +9,12 @@ struct term;
 // the whole map is to be redrawn).
 bool modify_panel(term *t, int wy, int wx);
 
-// Recentres the main map on the player when the player comes within 3 grids of its edge,
+// Scrolls each view by half screens until grid (y, x) is inside it; true when any moved.
+bool adjust_panel(int y, int x);
+
+// Scrolls each view half a screen in keypad direction dir; true when any moved.
+bool change_panel(int dir);
+
+// Recentres each view on the player when the player comes within 3 grids of its edge,
 // or on every call with option center_player while not running.
 void verify_panel();

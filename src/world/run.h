@@ -1,7 +1,14 @@
-// Running and travelling: the steps the run engine takes on the player's behalf.
+// Running: repeated steps in one direction that follow corridors round their bends and stop
+// at anything worth the player's attention; travel follows a found route the same way.
 #pragma once
 
-// One step of the run: dir starts a run in that direction, 0 continues it. Following
-// corridors and paths comes with the run engine; until then a run stops at once, using
-// no energy.
+// With a direction, starts a run that way and takes its first step; with 0, takes the
+// next step of the run or of the travel route, or ends it.
 void run_step(int dir);
+// Sets up the run state for a run starting in direction dir.
+void run_init(int dir);
+// True when the run must stop before the next step; otherwise it may turn the run.
+bool run_test();
+// The grid one step from (y, x) in direction dir is a wall the player remembers. A step
+// off the level is not a wall.
+bool see_wall(int dir, int y, int x);

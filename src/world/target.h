@@ -1,19 +1,22 @@
-// The player's target: a monster or a grid.
+// The current target of aimed attacks: a monster, followed as it moves, or a fixed grid.
 #pragma once
 
 #include "core/types.h"
 
-// A target exists; target_who is its monster (0 for a grid target) and target_y, target_x
-// its grid (for a monster, where it was last targetable). All zero without a target.
-extern bool target_set;
-extern s16b target_who;
-extern s16b target_y;
+extern bool target_set; // a target exists
+extern s16b target_who; // the targeted monster's index, 0 for a grid target
+extern s16b target_y;   // the target grid (a monster's where it was last targetable)
 extern s16b target_x;
 
-// Whether the monster may be targeted: a live, perceived monster a projection from the
-// player reaches, while the player does not hallucinate.
+// The monster may be targeted: in use, seen, in the line of fire, and the player sane.
 bool target_able(int m_idx);
-// Targets the monster when it may be targeted; otherwise, and for 0, forgets the target.
+// There is a usable target; a monster target's grid follows the monster.
+bool target_okay();
+// Targets the monster when it may be targeted; otherwise (and for 0) forgets the target.
 void target_set_monster(int m_idx);
+// Targets the grid when it lies inside the level's border; otherwise forgets the target.
+void target_set_location(int y, int x);
+// The target grid, column first.
+void target_get(s16b *col, s16b *row);
 // The targeted monster, 0 for none or a grid target.
 s16b target_get_monster();

@@ -35,6 +35,7 @@
 #include "world/grid.h"
 #include "world/mon_power.h"
 #include "world/vault.h"
+#include "world/pathfind.h"
 #include "ui/key_text.h"
 #include "ui/macro.h"
 #include "ui/inkey.h"
@@ -134,6 +135,7 @@ void reset_shared_globals()
     place_monster_idx = 0;
     summon_specific_type = 0;
     summon_kin_type = 0;
+    pf_result_index = -1;
     inventory = nullptr;
     item_tester_full = false;
     item_tester_tval = 0;
