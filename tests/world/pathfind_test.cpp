@@ -105,19 +105,19 @@ TEST_F(PathTest, RememberedDoorsBlockUnknownGridsDoNot)
 
 TEST_F(PathTest, MazeRouteAndNoAllocation)
 {
-    // A serpentine maze: walls every other row, open at alternate ends.
-    for (int y = PY - 20; y <= PY + 20; y += 2) {
-        if (y == PY) continue;
-        for (int x = PX - 20; x <= PX + 20; x++)
+    // A serpentine maze: walls across the window every other row, open at alternate ends.
+    for (int y = PY + 2; y <= PY + 8; y += 2) {
+        for (int x = 1; x <= 120; x++)
             map_set(y, x, '#');
-        map_set(y, ((y - PY) / 2) % 2 ? PX - 20 : PX + 20, '.');
+        map_set(y, ((y - PY) / 2) % 2 ? PX - 23 : PX + 21, '.');
     }
     build();
     install_counting_mem_hooks();
     long before = allocation_count();
-    ASSERT_TRUE(findpath(PY + 19, PX));
+    ASSERT_TRUE(findpath(PY + 9, PX + 21));
     EXPECT_EQ(allocation_count(), before);
-    expect_route_to(PY + 19, PX);
+    expect_route_to(PY + 9, PX + 21);
+    EXPECT_GT(pf_result_index, 150) << "the route winds through every row";
     EXPECT_GT(findpath_sweeps(), 1);
 }
 
