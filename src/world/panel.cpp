@@ -84,7 +84,9 @@ bool modify_panel(term *t, int wy, int wx)
     return true;
 }
 
-bool adjust_panel(int y, int x)
+// Moves each map view to the origin the rule gives for its origin and size; true when
+// any moved.
+template <typename Rule> static bool move_views(Rule rule)
 {
     term *views[CARNVEL_TERM_MAX];
     int n = map_views(views);
@@ -92,39 +94,35 @@ bool adjust_panel(int y, int x)
     for (int i = 0; i < n; i++) {
         term *t = views[i];
         panel_size s = screen_size(t);
-        int wy = adjust_axis(y, t->offset_y, s.hgt);
-        int wx = adjust_axis(x, t->offset_x, s.wid);
+        int wy = t->offset_y, wx = t->offset_x;
+        rule(s, &wy, &wx);
         if (modify_panel(t, wy, wx)) moved = true;
     }
     return moved;
+}
+
+bool adjust_panel(int y, int x)
+{
+    return move_views([y, x](panel_size s, int *wy, int *wx) {
+        *wy = adjust_axis(y, *wy, s.hgt);
+        *wx = adjust_axis(x, *wx, s.wid);
+    });
 }
 
 bool change_panel(int dir)
 {
-    term *views[CARNVEL_TERM_MAX];
-    int n = map_views(views);
-    bool moved = false;
-    for (int i = 0; i < n; i++) {
-        term *t = views[i];
-        panel_size s = screen_size(t);
-        // Integer division truncates toward zero, as half a screen either way should.
-        int wy = t->offset_y + s.hgt * ddy[dir] / 2;
-        int wx = t->offset_x + s.wid * ddx[dir] / 2;
-        if (modify_panel(t, wy, wx)) moved = true;
-    }
-    return moved;
+    // Integer division truncates toward zero, as half a screen either way should.
+    return move_views([dir](panel_size s, int *wy, int *wx) {
+        *wy += s.hgt * ddy[dir] / 2;
+        *wx += s.wid * ddx[dir] / 2;
+    });
 }
 
 void verify_panel()
 {
-    term *views[CARNVEL_TERM_MAX];
-    int n = map_views(views);
     bool centre = op_ptr->opt[OPT_center_player] && !p_ptr->running;
-    for (int i = 0; i < n; i++) {
-        term *t = views[i];
-        panel_size s = screen_size(t);
-        int wy = verify_axis(p_ptr->pos_y, t->offset_y, s.hgt, centre);
-        int wx = verify_axis(p_ptr->pos_x, t->offset_x, s.wid, centre);
-        modify_panel(t, wy, wx);
-    }
+    move_views([centre](panel_size s, int *wy, int *wx) {
+        *wy = verify_axis(p_ptr->pos_y, *wy, s.hgt, centre);
+        *wx = verify_axis(p_ptr->pos_x, *wx, s.wid, centre);
+    });
 }
