@@ -255,7 +255,7 @@ TEST_F(Commands, ClicksOnTheMap)
         {"without mouse_movement nothing", false, false, false, 0, 0, 19, 4, "", 0, 0},
         {"on the player's grid a rest", true, false, false, 0, 0, 19, 4, "5\r", 5, 100},
         {"confused, a walk", true, true, false, 0, 0, 21, 4, "6", 0, 100},
-        {"elsewhere, travel", true, false, false, 0, 0, 21, 4, "", 0, 0},
+        {"elsewhere, travel: the first step", true, false, false, 0, 0, 21, 4, "", 0, 100},
         {"the level's row 0 is ignored", true, false, false, 0, 0, 19, 1, "", 0, 0},
         // Both would land on the player's grid if the cell were taken for a map cell.
         {"the message line is ignored", true, false, false, 4, 0, 19, 0, "", 0, 0},

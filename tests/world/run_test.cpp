@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/travel.h"
+#include "game/cmd_walk.h"
 #include "core/message_log.h"
 #include "player/player.h"
 #include "support/test_term.h"
