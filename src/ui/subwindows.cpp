@@ -6,6 +6,7 @@
 #include "player/player.h"
 #include "ui/item_lists.h"
 #include "ui/window_flags.h"
+#include "world/reduced_map.h"
 
 bool flip_inven = false;
 
@@ -64,4 +65,12 @@ void subwindows_set_flags(const u32b *words, int n)
         else if (carnvel_term[j])
             op_ptr->window_flag[j] = words[j];
     }
+}
+
+void update_minimap_subwindow(game_event_type, event_payload *, void *user)
+{
+    draw_in(static_cast<term *>(user), [] {
+        Term_clear();
+        display_map(nullptr, nullptr);
+    });
 }

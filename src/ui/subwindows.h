@@ -18,3 +18,5 @@ void subwindows_set_flags(const u32b *words, int n);
 void update_inven_subwindow(game_event_type type, event_payload *data, void *user);
 void update_equip_subwindow(game_event_type type, event_payload *data, void *user);
 void update_itemlist_subwindow(game_event_type type, event_payload *data, void *user);
+// The overhead subwindow's handler: the whole level scaled down into the window.
+void update_minimap_subwindow(game_event_type type, event_payload *data, void *user);

@@ -7,6 +7,7 @@
 
 #include "core/front_end.h"
 #include "core/term.h"
+#include "core/ui_event.h"
 #include "player/player.h"
 #include "world/grid.h"
 #include "world/map_draw.h"
@@ -125,4 +126,24 @@ void verify_panel()
         *wy = verify_axis(p_ptr->pos_y, *wy, s.hgt, centre);
         *wx = verify_axis(p_ptr->pos_x, *wx, s.wid, centre);
     });
+}
+
+bool panel_click_grid(const ui_event_data &click, int *y, int *x)
+{
+    const term *t = Term;
+    if (!t || click.type != UE_MOUSE) return false;
+    int row = click.mouse_y - ROW_MAP, col = click.mouse_x - COL_MAP;
+    if (row < 0 || col < 0) return false;
+    if (use_bigtile) col /= 2;
+    panel_size s = screen_size(t);
+    if (row >= s.hgt || col >= s.wid) return false;
+
+    const bool town = p_ptr->depth == 0;
+    const int level_hgt = town ? TOWN_HEIGHT : DUNGEON_HGT;
+    const int level_wid = town ? TOWN_WIDTH : DUNGEON_WID;
+    int gy = t->offset_y + row, gx = t->offset_x + col;
+    if (gy < 1 || gy >= level_hgt - 1 || gx < 1 || gx >= level_wid - 1) return false;
+    *y = gy;
+    *x = gx;
+    return true;
 }

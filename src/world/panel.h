@@ -4,6 +4,7 @@
 #pragma once
 
 struct term;
+struct ui_event_data;
 
 // Sets the panel origin of a view, clamped to the level; true when it moved (and then
 // the whole map is to be redrawn).
@@ -18,3 +19,7 @@ bool change_panel(int dir);
 // Recentres each view on the player when the player comes within 3 grids of its edge,
 // or on every call with option center_player while not running.
 void verify_panel();
+
+// The level grid under a click on the main map. False for a click that is not on the map
+// region or whose grid is not one of the level's inner grids.
+bool panel_click_grid(const ui_event_data &click, int *y, int *x);

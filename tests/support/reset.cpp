@@ -36,6 +36,7 @@
 #include "world/mon_power.h"
 #include "world/vault.h"
 #include "world/pathfind.h"
+#include "ui/target_dir.h"
 #include "ui/key_text.h"
 #include "ui/macro.h"
 #include "ui/inkey.h"
@@ -136,6 +137,7 @@ void reset_shared_globals()
     summon_specific_type = 0;
     summon_kin_type = 0;
     pf_result_index = -1;
+    lazymove_delay = 0;
     inventory = nullptr;
     item_tester_full = false;
     item_tester_tval = 0;
