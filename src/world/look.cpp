@@ -167,6 +167,25 @@ bool clicked_grid(const ui_event_data &e, int *y, int *x)
     return e.type == UE_MOUSE && panel_click_grid(e, y, x);
 }
 
+// Targets the monster, with its health bar, when it may be targeted.
+bool target_monster(int m_idx)
+{
+    if (m_idx <= 0 || !target_able(m_idx)) return false;
+    health_track(m_idx);
+    target_set_monster(m_idx);
+    return true;
+}
+
+// The panels back around the player, the list rebuilt, and the cursor on the player.
+void back_to_player(int mode, int *y, int *x)
+{
+    verify_panel();
+    handle_stuff();
+    target_set_interactive_prepare(mode);
+    *y = p_ptr->pos_y;
+    *x = p_ptr->pos_x;
+}
+
 } // namespace
 
 bool target_set_interactive_accept(int y, int x)
@@ -363,6 +382,7 @@ bool target_set_interactive(int mode, int x, int y)
     target_set_interactive_prepare(mode);
     int m = 0;
 
+    // Each pass describes one grid; Escape and 'q' end the mode by leaving the loop.
     for (bool done = false; !done;) {
         if (list_mode && list_n) {
             if (m >= list_n) m = 0;
@@ -382,9 +402,8 @@ bool target_set_interactive(int mode, int x, int y)
                 }
                 continue;
             }
+            if (query.key == KEY_ESCAPE || query.key == 'q') break;
             switch (query.key) {
-            case KEY_ESCAPE:
-            case 'q': done = true; break;
             case ' ':
             case '*':
             case '+':
@@ -394,11 +413,7 @@ bool target_set_interactive(int mode, int x, int y)
                 if (m-- == 0) m = list_n - 1;
                 break;
             case 'p':
-                verify_panel();
-                handle_stuff();
-                target_set_interactive_prepare(mode);
-                y = p_ptr->pos_y;
-                x = p_ptr->pos_x;
+                back_to_player(mode, &y, &x);
                 list_mode = false;
                 break;
             case 'o': list_mode = false; break;
@@ -407,13 +422,10 @@ bool target_set_interactive(int mode, int x, int y)
             case '0':
             case '5':
             case 't':
-                if (m_idx > 0 && target_able(m_idx)) {
-                    health_track(m_idx);
-                    target_set_monster(m_idx);
+                if (target_monster(m_idx))
                     done = true;
-                } else {
+                else
                     bell("Illegal target!");
-                }
                 break;
             case 'g':
                 do_cmd_pathfind(y, x);
@@ -447,13 +459,7 @@ bool target_set_interactive(int mode, int x, int y)
                 int cy, cx;
                 if (!clicked_grid(query, &cy, &cx)) continue;
                 if (cy == y && cx == x) {
-                    const int m_idx = cave_m_idx[y][x];
-                    if (m_idx > 0 && target_able(m_idx)) {
-                        health_track(m_idx);
-                        target_set_monster(m_idx);
-                    } else {
-                        target_set_location(y, x);
-                    }
+                    if (!target_monster(cave_m_idx[y][x])) target_set_location(y, x);
                     done = true;
                 } else {
                     y = cy;
@@ -461,21 +467,14 @@ bool target_set_interactive(int mode, int x, int y)
                 }
                 continue;
             }
+            if (query.key == KEY_ESCAPE || query.key == 'q') break;
             switch (query.key) {
-            case KEY_ESCAPE:
-            case 'q': done = true; break;
             case ' ':
             case '*':
             case '+':
             case '-':
             case 'o': break;
-            case 'p':
-                verify_panel();
-                handle_stuff();
-                target_set_interactive_prepare(mode);
-                y = p_ptr->pos_y;
-                x = p_ptr->pos_x;
-                break;
+            case 'p': back_to_player(mode, &y, &x); break;
             case 'm':
                 if (list_n) {
                     int best = 0, best_d = distance(y, x, list_y[0], list_x[0]);
