@@ -10,7 +10,10 @@
 
 #include "game/cmd_walk.h"
 #include "core/message_log.h"
+#include "objects/object.h"
+#include "objects/object_info.h"
 #include "player/player.h"
+#include "support/content.h"
 #include "support/test_term.h"
 #include "support/ascii_map.h"
 #include "world/grid.h"
@@ -100,7 +103,7 @@ TEST_F(Run, CorridorsAndTheOpen)
     }
 }
 
-TEST_F(Run, AVisibleMonsterBesideTheWayStopsTheRun)
+TEST_F(Run, AVisibleMonsterOrNoticedObjectBesideTheWayStopsTheRun)
 {
     const std::vector<std::string> room = {"###########", "#.........#", "#@........#", "#.........#",
                                            "###########"};
@@ -117,6 +120,25 @@ TEST_F(Run, AVisibleMonsterBesideTheWayStopsTheRun)
         run_out(6);
         EXPECT_EQ(p_ptr->pos_x, ASCII_MAP_X + (visible ? 4 : 9)) << "seen " << int(visible);
     }
+    mon_list = nullptr;
+
+    // An object there stops it once noticed.
+    content_load loaded = load_content({"object"});
+    ASSERT_TRUE(loaded) << loaded.where;
+    object_type objects[2] = {};
+    o_list = objects;
+    o_max = 2;
+    objects[1].k_idx = 1;
+    objects[1].tval = k_info[1].tval;
+    objects[1].number = 1;
+    for (byte marked : {0, 1}) {
+        build_known(room);
+        cave_o_idx[ASCII_MAP_Y + 1][ASCII_MAP_X + 5] = 1;
+        objects[1].marked = marked;
+        run_out(6);
+        EXPECT_EQ(p_ptr->pos_x, ASCII_MAP_X + (marked ? 4 : 9)) << "noticed " << int(marked);
+    }
+    o_list = nullptr;
 }
 
 TEST_F(Run, CountsLimitTheSteps)
