@@ -10,7 +10,7 @@
 #include "player/update.h"
 #include "ui/message_line.h"
 #include "ui/prompt.h"
-#include "ui/rep_dir.h"
+#include "ui/direction_prompt.h"
 #include "world/feature.h"
 #include "world/grid.h"
 #include "world/monster.h"

@@ -14,7 +14,7 @@
 #include "core/strings.h"
 #include "core/term.h"
 #include "game/disturb.h"
-#include "game/travel.h"
+#include "game/cmd_walk.h"
 #include "objects/obj_desc.h"
 #include "objects/object.h"
 #include "objects/squelch.h"
