@@ -5,6 +5,9 @@
 
 #include "core/memory.h"
 #include "data/limits.h"
+#include "player/player.h"
+#include "world/monster.h"
+#include "world/monster_race.h"
 
 monster_lore *l_list = nullptr;
 
@@ -19,4 +22,18 @@ void lore_list_init()
 void lore_list_free()
 {
     l_list = static_cast<monster_lore *>(mem_free(l_list));
+}
+
+void lore_treasure(int m_idx, int item_count, int gold_count)
+{
+    int race_idx = mon_list[m_idx].race_idx;
+    const monster_race *race = &r_info[race_idx];
+    monster_lore *lore = &l_list[race_idx];
+    auto raise = [](byte *seen, int count) {
+        if (count > *seen) *seen = static_cast<byte>(count > 255 ? 255 : count);
+    };
+    raise(&lore->max_item_drop, item_count);
+    raise(&lore->max_gold_drop, gold_count);
+    lore->known_flags[0] |= race->flags0 & (RF0_DROP_GOOD | RF0_DROP_GREAT);
+    if (p_ptr->monster_race_idx == race_idx) p_ptr->redraw |= PR_MONSTER;
 }

@@ -26,3 +26,7 @@ extern monster_lore *l_list;
 // Allocates the lore records, all zero; once at start-up, after the races are loaded.
 void lore_list_init();
 void lore_list_free();
+
+// What the lore learns from one death's drops, when the player saw it: the largest counts of
+// objects and of gold seen, and whether the race drops good or great objects.
+void lore_treasure(int m_idx, int item_count, int gold_count);
