@@ -4,7 +4,10 @@
 #include <set>
 #include <sstream>
 
+#include "objects/pack.h"
 #include "objects/tval.h"
+#include "player/player_info.h"
+#include "world/view.h"
 #include "player/player.h"
 #include "world/grid.h"
 
@@ -189,4 +192,27 @@ std::string check_monster_invariants()
         if (!linked) problem("object ", o, " held by ", h, " is not in its chain");
     }
     return out.str();
+}
+
+void plain_character()
+{
+    static player_race race;
+    static player_class cls;
+    static std::vector<object_type> pack;
+    race = player_race{};
+    cls = player_class{};
+    cls.max_blows = 6;
+    cls.blow_min_weight = 30;
+    cls.blow_multiplier = 5;
+    pack.assign(INVEN_TOTAL, object_type{});
+    inventory = pack.data();
+    rp_ptr = &race;
+    cp_ptr = &cls;
+    mp_ptr = &cls.magic;
+    sp_ptr = &sex_info[SEX_MALE];
+    for (int i = 0; i < A_MAX; i++)
+        p_ptr->stat_max[i] = p_ptr->stat_cur[i] = 10;
+    p_ptr->state.speed = 110;
+    p_ptr->exp_factor = 100;
+    vinfo_init();
 }

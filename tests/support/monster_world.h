@@ -74,3 +74,8 @@ s16b give_object(int m_idx, int k_idx);
 // every live record below mon_max, and every carried chain held by its monster with no
 // grid, each object once. "" when all hold, else the first problems found.
 std::string check_monster_invariants();
+
+// A plain character for tests whose kills give experience: a race and class of no note,
+// every statistic 10, an empty pack and the view tables built, so that the derived state
+// and the view can be recomputed when a level is gained.
+void plain_character();

@@ -20,7 +20,7 @@
 #include "support/ascii_map.h"
 #include "support/level.h"
 #include "support/monster_world.h"
-#include "support/test_term.h"
+#include "support/message_catcher.h"
 #include "world/feature.h"
 #include "world/grid.h"
 #include "world/monster.h"
@@ -35,31 +35,15 @@ const std::vector<std::string> room = {
 };
 constexpr int MY = 3, MX = 6;
 
-// Messages logged on a headless terminal, without waiting for keys.
-struct message_catcher {
-    std::unique_ptr<test_term> tt = std::make_unique<test_term>();
-    message_catcher()
-    {
-        messages_init();
-        character_generated = true;
-        op_ptr->opt[OPT_auto_more] = true;
-    }
-    // Every message in the order shown.
-    std::vector<std::string> all() const
-    {
-        std::vector<std::string> out;
-        for (int age = messages_num() - 1; age >= 0; age--)
-            out.emplace_back(message_str(static_cast<u16b>(age)));
-        return out;
-    }
-};
-
 class MonsterDamage : public MonsterWorld {
 protected:
     void SetUp() override
     {
         MonsterWorld::SetUp();
+        Rand_quick = false;
+        Rand_state_init(1);
         build_ascii_level(room);
+        plain_character();
         p_ptr->level = 1;
         catcher = std::make_unique<message_catcher>();
     }
@@ -196,14 +180,17 @@ TEST_F(MonsterDamage, ExperienceCarriesItsFraction)
 {
     races[R_KOBOLD].level = 10;
     races[R_KOBOLD].mexp = 30;
-    p_ptr->level = 7;
+    // Level 7 from 140 points to 199.
+    p_ptr->level = p_ptr->max_level = 7;
+    p_ptr->exp = p_ptr->max_exp = 150;
     bool fear = false;
     mon_take_hit(beside(R_KOBOLD, true, 5), 6, &fear, nullptr);
-    EXPECT_EQ(p_ptr->exp, 42);
+    EXPECT_EQ(p_ptr->exp, 150 + 42);
     EXPECT_EQ(p_ptr->exp_frac, 56173);
-    EXPECT_EQ(p_ptr->max_exp, 42);
+    EXPECT_EQ(p_ptr->max_exp, 150 + 42);
+    ASSERT_EQ(p_ptr->level, 7);
     mon_take_hit(beside(R_KOBOLD, true, 5), 6, &fear, nullptr);
-    EXPECT_EQ(p_ptr->exp, 85) << "two fractions make one point more";
+    EXPECT_EQ(p_ptr->exp, 150 + 85) << "two fractions make one point more";
     EXPECT_EQ(p_ptr->exp_frac, 56173 * 2 - 65536);
 }
 
@@ -353,9 +340,12 @@ protected:
     void SetUp() override
     {
         content_load loaded = level_setup(20);
+        Rand_quick = false;
+        Rand_state_init(1);
         ASSERT_TRUE(loaded) << loaded.where;
         build_ascii_level(room);
         catcher = std::make_unique<message_catcher>();
+        plain_character();
         p_ptr->level = 20;
         for (int i = 1; i < z_info->r_max; i++) {
             if (r_info[i].name && !(r_info[i].flags0 & (RF0_UNIQUE | RF0_QUESTOR))) {
