@@ -214,5 +214,6 @@ void plain_character()
         p_ptr->stat_max[i] = p_ptr->stat_cur[i] = 10;
     p_ptr->state.speed = 110;
     p_ptr->exp_factor = 100;
+    p_ptr->level = p_ptr->max_level = 1;
     vinfo_init();
 }

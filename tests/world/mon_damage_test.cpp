@@ -346,7 +346,7 @@ protected:
         build_ascii_level(room);
         catcher = std::make_unique<message_catcher>();
         plain_character();
-        p_ptr->level = 20;
+        p_ptr->level = p_ptr->max_level = 20;
         for (int i = 1; i < z_info->r_max; i++) {
             if (r_info[i].name && !(r_info[i].flags0 & (RF0_UNIQUE | RF0_QUESTOR))) {
                 race_idx = i;
