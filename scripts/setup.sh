@@ -20,7 +20,8 @@ carnvel_install_missing() {
 }
 
 carnvel_jobs() {
-    nproc 2>/dev/null || echo 4
+    # CARNVEL_JOBS caps the parallelism on a machine shared with other builds.
+    if [ -n "${CARNVEL_JOBS:-}" ]; then echo "$CARNVEL_JOBS"; else nproc 2>/dev/null || echo 4; fi
 }
 
 # Configures and builds one build directory: carnvel_build DIR [cmake args...]
