@@ -17,10 +17,6 @@
 #include "world/mon_desc.h"
 #include "world/monster.h"
 
-int project_m_n;
-int project_m_x;
-int project_m_y;
-
 // The most damage one projection does to the player.
 static constexpr int PROJECT_P_MAX = 1600;
 

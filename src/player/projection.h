@@ -69,11 +69,57 @@ inline constexpr int PROJECT_OBJECTS = 0x20;     // affects floor objects
 inline constexpr int PROJECT_CREATURES = 0x40;   // affects monsters, then the player
 inline constexpr int PROJECT_NO_DRAW = 0x80;     // no animation
 
+// The largest radius an explosion takes, and the most grids one projection covers: rings
+// 0-9 hold 253 grids in the open, so any larger radius would overflow the list.
+inline constexpr int PROJECT_RAD_MAX = 9;
+inline constexpr int PROJECT_GRID_MAX = 256;
+
+// The grids one projection covers, in the order the handlers see them: a beam's grids
+// from its source on, then the rings of the explosion by distance from the centre. The
+// grids of ring d are entries ring[d] to ring[d + 1] - 1; a beam's grids count as ring 0.
+struct projection_area {
+    int flg; // the flags once the start is chosen
+    int start_y, start_x;
+    grid_code path[PROJECT_RANGE];
+    int path_n; // grids of the path
+    int walked; // of them reached: a ball stops in front of a wall
+    int centre_y, centre_x;
+    int rad; // the radius used
+    int grid_n;
+    byte grid_y[PROJECT_GRID_MAX];
+    byte grid_x[PROJECT_GRID_MAX];
+    int ring[PROJECT_RAD_MAX + 2];
+};
+
+// Works out what a projection from the source who (-1 the player, a monster index, or 0
+// for one that starts on the target) of radius rad toward (y, x) covers, without touching
+// anything. A radius above PROJECT_RAD_MAX acts as PROJECT_RAD_MAX.
+void project_area(projection_area *area, int who, int rad, int y, int x, int flg);
+
+// Carries one projection of type typ and base damage or power dam from the source who
+// toward (y, x): animates it unless the player is blind or PROJECT_NO_DRAW is given, then
+// applies it to the covered grids' terrain, objects, monsters and, at most once, the
+// player, as the flags ask. True when the player noticed anything.
+bool project(int who, int rad, int y, int x, int dam, int typ, int flg);
+
+// The colour a projection of the type is drawn in.
+byte spell_color(int typ);
+// The glyph of a projection of the type moving from (y, x) to (ny, nx), attribute in the
+// high byte and character in the low; the same grid twice asks for the explosion glyph.
+u16b bolt_pict(int y, int x, int ny, int nx, int typ);
+
 // The monsters the last projection that affected creatures reached: how many, and the
 // grid of the last.
 extern int project_m_n;
 extern int project_m_x;
 extern int project_m_y;
+
+// The handlers of one covered grid at ring distance dist, each true when the player
+// noticed what it did: the terrain, the objects lying there, and the monster standing
+// there (never the source itself).
+bool project_f(int who, int dist, int y, int x, int dam, int typ);
+bool project_o(int who, int dist, int y, int x, int dam, int typ);
+bool project_m(int who, int dist, int y, int x, int dam, int typ);
 
 // The projection of type typ and base damage dam from the source who (a monster index;
 // the player's own, -1, never hurts the player) on grid (y, x) at ring distance dist,
