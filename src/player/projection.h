@@ -121,6 +121,11 @@ bool project_f(int who, int dist, int y, int x, int dam, int typ);
 bool project_o(int who, int dist, int y, int x, int dam, int typ);
 bool project_m(int who, int dist, int y, int x, int dam, int typ);
 
+// The race a polymorphed monster of race r_idx turns into: one of no unique race within a
+// few levels of the old, drawn for the depth; the old race itself for a unique or when
+// nothing fits.
+int poly_r_idx(int r_idx);
+
 // The projection of type typ and base damage dam from the source who (a monster index;
 // the player's own, -1, never hurts the player) on grid (y, x) at ring distance dist,
 // applied to the player when the player stands there. Damage is capped at 1600, then

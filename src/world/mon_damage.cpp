@@ -59,8 +59,7 @@ static s32b kill_experience(const monster_race *race)
     return static_cast<s32b>(whole);
 }
 
-// The verb of a kill the player perceived: the mindless and the unliving are destroyed.
-static bool killed_is_destroyed(const monster_race *race)
+bool killed_is_destroyed(const monster_race *race)
 {
     if (race->flags2 & (RF2_DEMON | RF2_UNDEAD)) return true;
     if (race->flags1 & RF1_STUPID) return true;

@@ -14,6 +14,9 @@ bool wake_monster(monster_type *mon);
 // panics and false when pain cures its fear or it dies; otherwise it is left alone.
 bool mon_take_hit(int m_idx, int damage, bool *fear, const char *note);
 
+// Whether a kill of the race is told as destroying rather than slaying: the mindless and
+// the unliving.
+bool killed_is_destroyed(const monster_race *race);
 // Describes how monster m_idx takes the damage it has just lost.
 void message_pain(int m_idx, int damage);
 

@@ -39,7 +39,7 @@ void run(benchmark::State &state, shape kind, bool room)
     }
     player_place(py, px);
     if (room) {
-        // Ten monsters around the line of fire, hardy enough to outlast the run.
+        // Ten monsters around the line of fire, healed after every projection.
         for (int i = 0; mon_cnt < 10 && i < 1000; i++) {
             int y = py - 2 + static_cast<int>(Rand_div(5));
             int x = px + 2 + static_cast<int>(Rand_div(12));
@@ -47,8 +47,6 @@ void run(benchmark::State &state, shape kind, bool room)
             if (r_info[race].flags1 & RF1_MULTIPLY) continue;
             place_monster_one(y, x, race, false);
         }
-        for (int i = 1; i < mon_max; i++)
-            mon_list[i].hp = mon_list[i].max_hp = 30000;
     }
     static constexpr int rad[] = {0, 0, 2, 3};
     static constexpr int flg[] = {0x4C, 0x46, 0x78, 0x78};
@@ -56,6 +54,8 @@ void run(benchmark::State &state, shape kind, bool room)
     for (auto _ : state) {
         bool noticed = project(-1, rad[k], py, px + 10, 1, GF_MISSILE, flg[k] | PROJECT_NO_DRAW);
         benchmark::DoNotOptimize(noticed);
+        for (int i = 1; i < mon_max; i++)
+            mon_list[i].hp = mon_list[i].max_hp;
     }
     state.counters["monsters"] = mon_cnt;
 }

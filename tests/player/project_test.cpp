@@ -175,6 +175,34 @@ TEST_F(ProjectTest, ThePlayerIsHarmedOnceAndNeverByItsOwnBeam)
     EXPECT_EQ(p_ptr->hp, hp);
 }
 
+TEST_F(ProjectTest, OneMonsterHitIsTracked)
+{
+    const struct {
+        std::vector<std::string> map;
+        bool tracked;
+    } cases[] = {
+        {{"#########", "#@...T..#", "#########"}, true},
+        {{"#########", "#@...Tk.#", "#########"}, false},
+    };
+    for (const auto &c : cases) {
+        build(c.map);
+        int m = put_monster(R_KOBOLD, ty, tx);
+        for (int y = 0; y < DUNGEON_HGT; y++) {
+            for (int x = 0; x < DUNGEON_WID; x++)
+                cave_info[y][x] |= INFO_VIEW | INFO_SEEN;
+        }
+        for (int i = 1; i < mon_max; i++) {
+            mon_list[i].visible = true;
+            mon_list[i].player_dist = 5;
+        }
+        p_ptr->health_who = 0;
+        p_ptr->monster_race_idx = 0;
+        EXPECT_TRUE(project(-1, 1, ty, tx, 1, GF_MISSILE, 0x78 | PROJECT_NO_DRAW));
+        EXPECT_EQ(p_ptr->health_who, c.tracked ? m : 0);
+        EXPECT_EQ(p_ptr->monster_race_idx, c.tracked ? R_KOBOLD : 0);
+    }
+}
+
 TEST_F(ProjectTest, OneFramePerSeenGridAndRing)
 {
     const struct {
@@ -249,12 +277,14 @@ TEST_F(ProjectTest, GlyphByDirection)
 TEST_F(ProjectTest, AllocatesNothing)
 {
     build({"#########", "#.k.k...#", "#@..T..k#", "#..k....#", "#########"});
+    // Monsters out of sight take the projection without a message to log.
     install_counting_mem_hooks();
     long before = allocation_count();
-    project(-1, 0, ty, tx, 5, GF_FIRE, 0x48 | 0x04 | PROJECT_NO_DRAW);
-    project(-1, 0, ty, tx, 5, GF_FIRE, 0x42 | 0x04 | PROJECT_NO_DRAW);
-    project(-1, 3, ty, tx, 5, GF_FIRE, 0x78 | PROJECT_NO_DRAW);
+    project(-1, 0, ty, tx, 5, GF_MON_HASTE, 0x48 | 0x04 | PROJECT_NO_DRAW);
+    project(-1, 0, ty, tx, 5, GF_MON_HASTE, 0x42 | 0x04 | PROJECT_NO_DRAW);
+    project(-1, 3, ty, tx, 5, GF_MON_HASTE, 0x78 | PROJECT_NO_DRAW);
     EXPECT_EQ(allocation_count(), before);
+    EXPECT_GT(project_m_n, 1);
 }
 
 } // namespace
