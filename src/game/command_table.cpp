@@ -8,6 +8,7 @@
 #include "core/ui_event.h"
 #include "game/cmd_misc.h"
 #include "game/cmd_walk.h"
+#include "player/attack.h"
 #include "player/player.h"
 #include "ui/cmd_redraw.h"
 #include "ui/command_repeat.h"
@@ -25,6 +26,11 @@ static constexpr byte ctrl(char c)
 
 static constexpr cmd_entry cmd_action[] = {
     {"Rest for a while", 'R', do_cmd_rest},
+};
+
+static constexpr cmd_entry cmd_item_use[] = {
+    {"Fire your missile weapon", 'f', do_cmd_fire},
+    {"Throw an item", 'v', do_cmd_throw},
 };
 
 static constexpr cmd_entry cmd_info[] = {
@@ -52,7 +58,7 @@ static constexpr cmd_entry cmd_hidden[] = {
 const cmd_group cmds_all[CMD_GROUP_COUNT] = {
     {"Use magic/Pray", nullptr, 0},
     {"Action commands", cmd_action, std::size(cmd_action)},
-    {"Use item", nullptr, 0},
+    {"Use item", cmd_item_use, std::size(cmd_item_use)},
     {"Manage items", nullptr, 0},
     {"Information", cmd_info, std::size(cmd_info)},
     {"Utility", cmd_util, std::size(cmd_util)},
