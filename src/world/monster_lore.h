@@ -30,3 +30,6 @@ void lore_list_free();
 // What the lore learns from one death's drops, when the player saw it: the largest counts of
 // objects and of gold seen, and whether the race drops good or great objects.
 void lore_treasure(int m_idx, int item_count, int gold_count);
+// A probed monster teaches everything of its race: all its flags, spells and blows. The
+// counts stay as they were.
+void lore_do_probe(int m_idx);

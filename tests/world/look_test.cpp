@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/color.h"
 #include "data/limits.h"
 #include "objects/object.h"
 #include "objects/object_info.h"
@@ -19,6 +20,7 @@
 #include "world/feature.h"
 #include "world/grid.h"
 #include "world/monster.h"
+#include "world/monster_lore.h"
 #include "world/monster_race.h"
 #include "world/target.h"
 
@@ -218,6 +220,38 @@ TEST_F(Look, AMonsterAndWhatItCarries)
     EXPECT_TRUE(target_set_interactive(TARGET_MODE_MONSTERS, -1, -1));
     EXPECT_EQ(seen.size(), 1u) << "the monster line, shown again";
     EXPECT_EQ(target_who, m);
+}
+
+TEST_F(Look, RecallOfTheMonsterLookedAtAndBackToTheMap)
+{
+    lore_list_init();
+    for (auto size : {std::pair{80, 24}, std::pair{100, 30}}) {
+        test_term t({.width = size.first, .height = size.second, .slot = 0});
+        build({"#######", "#@....#", "#######"});
+        mon_max = 1;
+        const int m = add_monster(Y + 1, X + 3);
+        const std::string title = std::string("The ") + (r_name + r_info[monsters[m].race_idx].name) + " ('";
+        // What was on the screen under the recall.
+        for (int y = 1; y < 4; y++)
+            Term_putstr(0, y, -1, COLOR_WHITE, "under the recall");
+        bool recalled = false;
+        t.on_xtra = [&](int request, int) {
+            if (request != TERM_XTRA_FRESH) return;
+            const std::string top = rtrim(t.row_text(0));
+            if (top.rfind(title, 0) == 0 && top.find("'):  [r,") != std::string::npos) {
+                recalled = true;
+                EXPECT_EQ(rtrim(t.row_text(1)), "No battles to the death are recalled.");
+            }
+        };
+        press(t, "+r\x1b");
+        target_set_interactive(TARGET_MODE_LOOK, -1, -1);
+        EXPECT_TRUE(recalled) << size.first;
+        EXPECT_EQ(rtrim(t.wanted_row_text(0)), "");
+        for (int y = 1; y < 4; y++)
+            EXPECT_EQ(rtrim(t.wanted_row_text(y)), "under the recall") << "the screen is back";
+        cave_m_idx[monsters[m].grid_y][monsters[m].grid_x] = 0;
+    }
+    lore_list_free();
 }
 
 TEST_F(Look, FreeModeTargetsGridsAndClicksTargetMonsters)
