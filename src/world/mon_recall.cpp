@@ -101,12 +101,7 @@ void cheat_monster_lore(int r_idx, monster_lore *lore)
     if (race->flags0 & RF0_ONLY_ITEM) lore->max_gold_drop = 0;
 
     lore->innate_casts = lore->spell_casts = 255;
-    lore->known_flags[0] = race->flags0;
-    lore->known_flags[1] = race->flags1;
-    lore->known_flags[2] = race->flags2;
-    lore->known_spell_flags[0] = race->spell_flags0;
-    lore->known_spell_flags[1] = race->spell_flags1;
-    lore->known_spell_flags[2] = race->spell_flags2;
+    lore_learn_flags(lore, race);
 }
 
 void describe_monster_kills(int r_idx, const monster_lore *lore)
@@ -499,31 +494,21 @@ void describe_monster_abilities(int r_idx, const monster_lore *lore)
     if (known1 & RF1_MULTIPLY) text_out("%s breeds explosively.  ", wd_he_cap[gender]);
     if (known1 & RF1_REGENERATE) text_out("%s regenerates quickly.  ", wd_he_cap[gender]);
 
+    // One sentence of up to three clauses: what hurts it, what it resists, what it is proof against.
     bool clause = false;
-    int n = collect(hurt_phrases, known2, list, 0);
-    if (n) {
-        text_out("%s is hurt by ", wd_he_cap[gender]);
-        output_list(list, n, COLOR_YELLOW);
-        clause = true;
-    }
-    n = collect(resist_phrases, known2, list, 0);
-    if (n) {
+    auto add_clause = [&](const char *first, const char *then, int n, bool any_of, byte attr) {
+        if (!n) return;
         if (clause)
-            text_out(", but resists ");
+            text_out("%s", then);
         else
-            text_out("%s resists ", wd_he_cap[gender]);
-        output_list(list, n, COLOR_ORANGE);
+            text_out("%s %s", wd_he_cap[gender], first);
+        output_list(list, any_of ? -n : n, attr);
         clause = true;
-    }
-    n = collect(immune_phrases, known2, list, 0);
-    if (n) {
-        if (clause)
-            text_out(", and cannot be ");
-        else
-            text_out("%s cannot be ", wd_he_cap[gender]);
-        output_list(list, -n, COLOR_ORANGE);
-        clause = true;
-    }
+    };
+    add_clause("is hurt by ", "", collect(hurt_phrases, known2, list, 0), false, COLOR_YELLOW);
+    add_clause("resists ", ", but resists ", collect(resist_phrases, known2, list, 0), false, COLOR_ORANGE);
+    add_clause("cannot be ", ", and cannot be ", collect(immune_phrases, known2, list, 0), true,
+               COLOR_ORANGE);
     if (clause) text_out(".  ");
 
     const long woken = lore->times_woken;

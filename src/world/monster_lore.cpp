@@ -38,17 +38,22 @@ void lore_treasure(int m_idx, int item_count, int gold_count)
     if (p_ptr->monster_race_idx == race_idx) p_ptr->redraw |= PR_MONSTER;
 }
 
-void lore_do_probe(int m_idx)
+void lore_learn_flags(monster_lore *lore, const monster_race *race)
 {
-    int race_idx = mon_list[m_idx].race_idx;
-    const monster_race *race = &r_info[race_idx];
-    monster_lore *lore = &l_list[race_idx];
     lore->known_flags[0] = race->flags0;
     lore->known_flags[1] = race->flags1;
     lore->known_flags[2] = race->flags2;
     lore->known_spell_flags[0] = race->spell_flags0;
     lore->known_spell_flags[1] = race->spell_flags1;
     lore->known_spell_flags[2] = race->spell_flags2;
+}
+
+void lore_do_probe(int m_idx)
+{
+    int race_idx = mon_list[m_idx].race_idx;
+    const monster_race *race = &r_info[race_idx];
+    monster_lore *lore = &l_list[race_idx];
+    lore_learn_flags(lore, race);
     for (byte &seen : lore->blows_seen)
         seen = 255;
     if (p_ptr->monster_race_idx == race_idx) p_ptr->redraw |= PR_MONSTER;

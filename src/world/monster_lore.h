@@ -4,6 +4,8 @@
 
 #include "core/types.h"
 
+struct monster_race;
+
 struct monster_lore {
     s16b times_seen;           // times a monster of the race came into view, at most 32767
     s16b player_deaths;        // characters killed by the race
@@ -30,6 +32,8 @@ void lore_list_free();
 // What the lore learns from one death's drops, when the player saw it: the largest counts of
 // objects and of gold seen, and whether the race drops good or great objects.
 void lore_treasure(int m_idx, int item_count, int gold_count);
+// The lore knows every flag and spell of the race.
+void lore_learn_flags(monster_lore *lore, const monster_race *race);
 // A probed monster teaches everything of its race: all its flags, spells and blows. The
 // counts stay as they were.
 void lore_do_probe(int m_idx);
