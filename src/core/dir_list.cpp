@@ -5,10 +5,17 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "core/file.h"
 #include "core/memory.h"
 #include "core/strings.h"
+
+// The file layer refuses names of 1024 characters or more, as the other file calls do.
+static bool replace_names_fit(const char *new_name, const char *old_name)
+{
+    return std::strlen(new_name) < 1024 && std::strlen(old_name) < 1024;
+}
 
 #ifdef _WIN32
 
@@ -73,6 +80,7 @@ bool file_sync(file_handle *f)
 
 bool file_replace(const char *new_name, const char *old_name)
 {
+    if (!replace_names_fit(new_name, old_name)) return false;
     return MoveFileExA(new_name, old_name, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
@@ -127,6 +135,7 @@ bool file_sync(file_handle *f)
 
 bool file_replace(const char *new_name, const char *old_name)
 {
+    if (!replace_names_fit(new_name, old_name)) return false;
     // A rename over an existing file is one step on every POSIX file system.
     return std::rename(new_name, old_name) == 0;
 }

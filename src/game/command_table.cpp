@@ -13,6 +13,7 @@
 #include "ui/cmd_redraw.h"
 #include "ui/command_repeat.h"
 #include "ui/command_request.h"
+#include "ui/save_game.h"
 #include "ui/subwindows.h"
 
 // The key of a control character.
@@ -39,10 +40,9 @@ static constexpr cmd_entry cmd_info[] = {
 };
 
 static constexpr cmd_entry cmd_util[] = {
-    {"Interact with options", '=', do_cmd_xxx_options},
-    {"Port-specific preferences", '!', do_cmd_port},
-    {"Save and quit", ctrl('X'), do_cmd_quit},
-    {"Redraw the screen", ctrl('R'), do_cmd_redraw},
+    {"Interact with options", '=', do_cmd_xxx_options},   {"Port-specific preferences", '!', do_cmd_port},
+    {"Save and don't quit", ctrl('S'), do_cmd_save_game}, {"Save and quit", ctrl('X'), do_cmd_quit},
+    {"Quit (commit suicide)", 'Q', do_cmd_suicide},       {"Redraw the screen", ctrl('R'), do_cmd_redraw},
 };
 
 static constexpr cmd_entry cmd_hidden[] = {

@@ -54,3 +54,6 @@ bool history_add(const char *text, u16b type, byte a_idx);
 // Logs finding the artifact, as known or not yet identified: a known one marks its entry
 // known; an unidentified one already logged adds nothing (false).
 bool history_add_artifact(byte a_idx, bool known);
+
+// The history viewer. It comes with the history screens; until then it only says so.
+void history_display();

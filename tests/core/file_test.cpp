@@ -287,6 +287,10 @@ TEST(Paths, NamesTooLongAreRefusedNotCut)
     EXPECT_FALSE(file_exists(cut.c_str())) << "nothing was written under the cut name";
     EXPECT_FALSE(file_delete(whole.c_str()));
     EXPECT_FALSE(file_move(whole.c_str(), dir.file("moved").c_str()));
+    dir.write("fresh", "new");
+    EXPECT_FALSE(file_replace(dir.file("fresh").c_str(), whole.c_str()));
+    EXPECT_FALSE(file_exists(cut.c_str()));
+    EXPECT_EQ(dir.read("fresh"), "new");
 
     // Where the system takes such long names, the 1023-character name itself still works,
     // and neither a delete nor a move reaches it through a longer name.
@@ -298,6 +302,7 @@ TEST(Paths, NamesTooLongAreRefusedNotCut)
     EXPECT_FALSE(file_delete(whole.c_str()));
     EXPECT_FALSE(file_move(whole.c_str(), dir.file("moved").c_str()));
     EXPECT_FALSE(file_move(cut.c_str(), whole.c_str()));
+    EXPECT_FALSE(file_replace(cut.c_str(), whole.c_str()));
     EXPECT_TRUE(file_exists(cut.c_str()));
     EXPECT_TRUE(file_delete(cut.c_str()));
 }

@@ -184,18 +184,20 @@ TEST_F(Commands, CommandMenu)
     // The rows show their keys; a row chosen runs once the screen is back.
     tt->keys("\r22222\r");
     tt->gap();
-    tt->keys("22\r");
+    tt->keys("222\r");
     std::vector<std::string> shown;
     tt->on_xtra = [&](int, int) {
-        if (shown.empty() && tt->wanted_row_text(7).find("Redraw") != std::string::npos)
+        if (shown.empty() && tt->wanted_row_text(9).find("Redraw") != std::string::npos)
             for (int row = 3; row <= 17; row++)
                 shown.push_back(rtrim(tt->wanted_row_text(row)));
     };
     process_command(false);
     tt->on_xtra = nullptr;
     ASSERT_FALSE(shown.empty());
-    EXPECT_NE(shown[3].find("Save and quit (^X)"), std::string::npos) << shown[3];
-    EXPECT_NE(shown[4].find("Redraw the screen (^R)"), std::string::npos) << shown[4];
+    EXPECT_NE(shown[3].find("Save and don't quit (^S)"), std::string::npos) << shown[3];
+    EXPECT_NE(shown[4].find("Save and quit (^X)"), std::string::npos) << shown[4];
+    EXPECT_NE(shown[5].find("Quit (commit suicide) (Q)"), std::string::npos) << shown[5];
+    EXPECT_NE(shown[6].find("Redraw the screen (^R)"), std::string::npos) << shown[6];
     EXPECT_FALSE(p_ptr->playing);
     EXPECT_TRUE(p_ptr->leaving);
     EXPECT_EQ(character_icky, 0);

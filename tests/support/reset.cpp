@@ -1,6 +1,7 @@
 // The reset of the shared globals between tests.
 #include "support/reset.h"
 
+#include "core/clock.h"
 #include "core/fatal.h"
 #include "core/formatter.h"
 #include "core/front_end.h"
@@ -68,6 +69,7 @@ void reset_shared_globals()
     crv_sort_swap = nullptr;
     vformat_kill();
     rand_reset();
+    wall_clock_hook = wall_clock_system;
     quarks_free();
     messages_free();
     free_file_paths();
