@@ -13,6 +13,7 @@
 #include "player/damage.h"
 #include "player/item_damage.h"
 #include "player/player.h"
+#include "support/message_catcher.h"
 #include "support/object_world.h"
 
 namespace {
@@ -41,15 +42,6 @@ protected:
         for (int age = messages_num() - 1; age >= 0; age--)
             out.emplace_back(message_str(static_cast<u16b>(age)));
         return out;
-    }
-
-    // How often the text was logged, repeats included.
-    int count_message(const std::string &text)
-    {
-        int n = 0;
-        for (int age = 0; age < messages_num(); age++)
-            if (text == message_str(static_cast<u16b>(age))) n += message_count(static_cast<u16b>(age));
-        return n;
     }
 };
 
@@ -170,12 +162,12 @@ TEST_F(DamageTest, HitPointWarningAndDeath)
 {
     op_ptr->hitpoint_warn = 5; // warn below 500
     take_hit(400, "x");
-    EXPECT_EQ(count_message("Low hitpoint warning!"), 0);
+    EXPECT_EQ(times_logged("Low hitpoint warning!"), 0);
     take_hit(200, "x");
     take_hit(10, "x");
     take_hit(10, "x");
-    EXPECT_EQ(count_message("Low hitpoint warning!"), 1);
-    EXPECT_EQ(count_message("*** LOW HITPOINT WARNING! ***"), 3);
+    EXPECT_EQ(times_logged("Low hitpoint warning!"), 1);
+    EXPECT_EQ(times_logged("*** LOW HITPOINT WARNING! ***"), 3);
 
     p_ptr->hp = 1000;
     p_ptr->timed[TMD_INVULN] = 5;

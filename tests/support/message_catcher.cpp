@@ -20,3 +20,11 @@ std::vector<std::string> message_catcher::all() const
         out.emplace_back(message_str(static_cast<u16b>(age)));
     return out;
 }
+
+int times_logged(const std::string &text)
+{
+    int n = 0;
+    for (int age = 0; age < messages_num(); age++)
+        if (text == message_str(static_cast<u16b>(age))) n += message_count(static_cast<u16b>(age));
+    return n;
+}

@@ -19,3 +19,6 @@ struct message_catcher {
 
     std::unique_ptr<test_term> tt;
 };
+
+// How often the text was logged, repeats included.
+int times_logged(const std::string &text);

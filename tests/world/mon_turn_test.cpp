@@ -465,7 +465,8 @@ TEST_F(MonsterPickup, CrushingWhatSquelchHidesIsSilent)
 
 TEST_F(MonsterPickup, ATurnAllocatesNothing)
 {
-    // A crowd chasing the player across a hall by the flow.
+    // A crowd chasing the player across a hall by the flow, for as long as none of it
+    // reaches the player: a blow's messages go to the log, which keeps copies.
     std::vector<std::string> hall(20, std::string(60, '.'));
     hall[10][1] = '@';
     build_ascii_level(hall);
@@ -478,7 +479,7 @@ TEST_F(MonsterPickup, ATurnAllocatesNothing)
             put_monster(race, y, x);
     install_counting_mem_hooks();
     long before = allocation_count();
-    for (int turn = 0; turn < 20; turn++) {
+    for (int turn = 0; turn < 15; turn++) {
         for (int i = 1; i < mon_max; i++)
             mon_list[i].energy = 100;
         process_monsters(100);
