@@ -95,9 +95,14 @@ void town_gen_hack()
     Rand_quick = false;
 }
 
+bool town_daytime()
+{
+    return turn % TOWN_DAY_LENGTH < TOWN_DAY_LENGTH / 2;
+}
+
 void town_gen()
 {
-    bool daytime = turn % TOWN_DAY_LENGTH < TOWN_DAY_LENGTH / 2;
+    bool daytime = town_daytime();
     for (int y = 0; y < DUNGEON_HGT; y++) {
         for (int x = 0; x < DUNGEON_WID; x++)
             cave_set_feat(y, x, FEAT_PERM_SOLID);

@@ -7,6 +7,8 @@
 // The town seed, drawn once for a new character and kept with it.
 extern u32b seed_town;
 
+// Whether it is day in the town: the first half of every day of game turns.
+bool town_daytime();
 // Builds the town into the cleared level: buildings, the arrival staircase under the
 // player, the lighting of the hour and the residents.
 void town_gen();
