@@ -38,6 +38,16 @@ static bool level_loaded = false;
 // last read as no feeling.
 static constexpr byte PSEUDO_UNCURSED = 9;
 static constexpr byte PSEUDO_LAST = 10;
+// The older format stores some feelings raised by this much.
+static constexpr byte OLDER_PSEUDO_OFFSET = 100;
+
+static bool older_format = false;
+
+void set_older_format(bool on)
+{
+    older_format = on;
+}
+
 static constexpr std::size_t INSCRIPTION_SIZE = 128;
 
 // Ego abilities that scale with pval (bits 0-16 of flags1) and with p2val (bits 17-31).
@@ -89,7 +99,8 @@ int rd_item(object_type *o)
     rd_s16b(&o->pval);
     rd_s16b(&o->p2val);
     rd_byte(&o->pseudo);
-    if (o->pseudo == PSEUDO_UNCURSED || o->pseudo > PSEUDO_LAST) o->pseudo = 0;
+    if (older_format && o->pseudo >= OLDER_PSEUDO_OFFSET) o->pseudo -= OLDER_PSEUDO_OFFSET;
+    if ((!older_format && o->pseudo == PSEUDO_UNCURSED) || o->pseudo > PSEUDO_LAST) o->pseudo = 0;
     rd_byte(&o->number);
     rd_s16b(&o->weight);
     rd_byte(&o->name1);

@@ -10,6 +10,10 @@
 
 struct object_type;
 
+// While the older single-stream format is read (on), an object's stored feeling of 100
+// or more is the feeling plus 100, and the feeling 9 is kept.
+void set_older_format(bool on);
+
 // Appends the object's record.
 void wr_item(const object_type *o);
 // Reads one record into the cleared object, taking its kind again from its type and the

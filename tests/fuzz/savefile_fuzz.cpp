@@ -1,8 +1,12 @@
 // A savefile of arbitrary bytes loaded into a game started over the real lib: whatever
 // the file holds, the load ends, without reading or writing outside the game's arrays.
+// The seeds are whole saves in the block format; each is also given to the fuzzer in its
+// older single-stream form.
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <unistd.h>
 
@@ -19,6 +23,7 @@
 #include "player/history.h"
 #include "player/player.h"
 #include "save/savefile.h"
+#include "support/old_stream.h"
 
 static game_command new_game()
 {
@@ -77,6 +82,33 @@ static void fresh_game()
     Rand_quick = true;
     init_file_paths((lib + "/").c_str());
     init_carnvel();
+}
+
+// Writes the older form of every block-format seed of the corpus directories into the first
+// of them, which is the fuzzer's own.
+static void write_older_seeds(int argc, char **argv)
+{
+    namespace fs = std::filesystem;
+    const char *out = nullptr;
+    for (int i = 1; i < argc; i++) {
+        if (argv[i][0] == '-' || !fs::is_directory(argv[i])) continue;
+        if (!out) out = argv[i];
+        for (const fs::directory_entry &e : fs::directory_iterator(argv[i])) {
+            if (!e.is_regular_file() || e.path().filename().string().rfind("older-", 0) == 0) continue;
+            std::ifstream in(e.path(), std::ios::binary);
+            const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            const std::vector<save_section> sections = sections_of(bytes);
+            if (bytes.rfind("Save", 0) != 0 || sections.empty()) continue;
+            std::ofstream(fs::path(out) / ("older-" + e.path().filename().string()), std::ios::binary)
+                << old_stream_of(sections);
+        }
+    }
+}
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    write_older_seeds(*argc, *argv);
+    return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
