@@ -14,6 +14,8 @@
 #include "ui/command_repeat.h"
 #include "ui/command_request.h"
 #include "ui/save_game.h"
+#include "ui/message_browser.h"
+#include "ui/small_commands.h"
 #include "ui/subwindows.h"
 
 // The key of a control character.
@@ -37,6 +39,9 @@ static constexpr cmd_entry cmd_item_use[] = {
 static constexpr cmd_entry cmd_info[] = {
     {"Display visible item list", ']', do_cmd_itemlist},
     {"Display visible monster list", '[', do_cmd_monlist},
+    {"Repeat level feeling", ctrl('F'), do_cmd_feeling},
+    {"Show previous message", ctrl('O'), do_cmd_message_one},
+    {"Show previous messages", ctrl('P'), do_cmd_messages},
 };
 
 static constexpr cmd_entry cmd_util[] = {
@@ -46,6 +51,9 @@ static constexpr cmd_entry cmd_util[] = {
 };
 
 static constexpr cmd_entry cmd_hidden[] = {
+    {"Take notes", ':', do_cmd_note},
+    {"Version info", 'V', do_cmd_version},
+    {"Load a single pref line", '"', do_cmd_pref},
     {"Mouse click", 255, do_cmd_mouseclick},
     {"Toggle windows", ctrl('E'), toggle_inven_equip},
     {"Walk", ';', do_cmd_walk},

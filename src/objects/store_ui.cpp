@@ -33,6 +33,7 @@
 #include "ui/inkey.h"
 #include "ui/item_prompt.h"
 #include "ui/menu.h"
+#include "ui/message_browser.h"
 #include "ui/message_line.h"
 #include "ui/prompt.h"
 #include "ui/subwindows.h"
@@ -576,6 +577,7 @@ bool store_process_command(byte key, void *, int slot)
         pack_changed = true;
         break;
     case ctrl_key('E'): toggle_inven_equip(); break;
+    case ctrl_key('P'): do_cmd_messages(); break;
     case ctrl_key('R'):
         Term_clear();
         store_flags |= STORE_FLAG_GOLD | STORE_FLAG_FRAME;

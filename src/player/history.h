@@ -55,5 +55,12 @@ bool history_add(const char *text, u16b type, byte a_idx);
 // known; an unidentified one already logged adds nothing (false).
 bool history_add_artifact(byte a_idx, bool known);
 
-// The history viewer. It comes with the history screens; until then it only says so.
+// Entry i is an artifact found but not yet identified, which the viewer hides.
+bool history_masked(int i);
+// The last entry the viewer shows; -1 when none is shown.
+int last_printable_item();
+// The viewer's heading: the character, then the column titles on rows 0 to 4.
+void print_history_header();
+// The history a page at a time: the arrows scroll by an entry, 'n' and 'p' by a page,
+// Escape leaves. The first entry shown is kept for the next view.
 void history_display();

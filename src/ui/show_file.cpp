@@ -85,9 +85,7 @@ static file_handle *viewer_open(const char *name, const char *caption, char *pat
     return nullptr;
 }
 
-// Redraws each occurrence of the pattern (as found in the searched copy) in yellow. An
-// empty pattern highlights nothing.
-static void highlight(const char *shown, const char *searched, const char *pattern, int row)
+void highlight_occurrences(const char *shown, const char *searched, const char *pattern, int row)
 {
     const std::size_t n = std::strlen(pattern);
     if (!n) return;
@@ -162,7 +160,7 @@ bool show_file(const char *name, const char *caption, int line, int mode)
                 finder[0] = '\0'; // found: the page starts here
             }
             Term_putstr(0, row, -1, COLOR_WHITE, buf);
-            highlight(buf, lowered, shower, row);
+            highlight_occurrences(buf, lowered, shower, row);
             row++;
         }
         file_close(f);

@@ -12,3 +12,8 @@ void do_cmd_help();
 
 // Lower-cases the text in place, byte by byte; bytes outside ASCII stay as they are.
 void string_lower(char *text);
+
+// Redraws each occurrence of the pattern in the searched copy of a row's text (the text
+// lower-cased for a search that ignores case) in yellow, from column 0 of the row. An
+// empty pattern highlights nothing.
+void highlight_occurrences(const char *shown, const char *searched, const char *pattern, int row);

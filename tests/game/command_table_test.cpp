@@ -7,10 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "core/color.h"
 #include "core/front_end.h"
+#include "core/message_log.h"
 #include "core/term.h"
+#include "data/option_numbers.h"
 #include "game/cmd_misc.h"
 #include "game/game_state.h"
+#include "player/history.h"
 #include "player/player.h"
 #include "support/ascii_map.h"
 #include "support/object_world.h"
@@ -284,6 +288,51 @@ TEST_F(Commands, ClicksOnTheMap)
         EXPECT_EQ(tt->script_left(), 0u);
     }
     use_bigtile = false;
+}
+
+TEST_F(Commands, NotesMessagesVersionAndAPrefLine)
+{
+    for (auto size : {std::pair{80, 24}, std::pair{100, 30}}) {
+        tt.reset();
+        tt = std::make_unique<test_term>(test_term_setup{.width = size.first, .height = size.second});
+        history_clear();
+        const int bottom = size.second - 3; // the newest message's row in the browser
+
+        command(":Met a wandering merchant\r");
+        EXPECT_EQ(message(), "Note: Met a wandering merchant");
+        ASSERT_EQ(history_get_num(), 1u);
+        EXPECT_EQ(history_list[0].type, HISTORY_PLAYER_NOTE);
+
+        // The browser finds the note by a word of it and shows it highlighted.
+        message_add("Something else happened.", MSG_GENERIC);
+        bool highlighted = false;
+        tt->on_xtra = [&](int request, int) {
+            if (request != TERM_XTRA_FRESH) return;
+            if (rtrim(tt->wanted_row_text(bottom)) != "Note: Met a wandering merchant") return;
+            byte a = 0;
+            char c = 0;
+            Term_what(22, bottom, &a, &c); // the "m" of "merchant"
+            highlighted = highlighted || a == COLOR_YELLOW;
+        };
+        for (char k : std::string("\x10=MERCHANT\r\x1b")) {
+            tt->gap();
+            tt->key(static_cast<byte>(k));
+        }
+        process_command(false);
+        tt->on_xtra = nullptr;
+        EXPECT_TRUE(highlighted) << size.first;
+
+        command("\x0f");
+        EXPECT_EQ(rtrim(tt->wanted_row_text(0)), "> Something else happened.");
+        command("V");
+        EXPECT_EQ(message(), "You are playing Carnvel/65 0.0.1 dev.  Type '?' for more info.");
+        op_ptr->opt[OPT_show_lists] = false;
+        command("\"Y:show_lists\r");
+        EXPECT_TRUE(op_ptr->opt[OPT_show_lists]);
+        EXPECT_EQ(tt->script_left(), 0u);
+        EXPECT_EQ(p_ptr->energy_use, 0);
+    }
+    history_clear();
 }
 
 } // namespace
