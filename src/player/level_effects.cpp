@@ -1,5 +1,5 @@
-// Effects on the level at large: earthquakes, aggravation, and traps made around the
-// player.
+// Effects on the level at large: earthquakes, aggravation, banishment, probing and
+// destruction.
 #include "player/level_effects.h"
 
 #include <algorithm>
@@ -10,12 +10,14 @@
 #include "player/player.h"
 #include "player/projection.h"
 #include "player/timed.h"
+#include "ui/prompt.h"
 #include "ui/message_line.h"
 #include "world/feature.h"
 #include "world/grid.h"
 #include "world/mon_damage.h"
 #include "world/mon_desc.h"
 #include "world/monster.h"
+#include "world/monster_lore.h"
 #include "world/monster_race.h"
 #include "world/sight.h"
 #include "world/terrain.h"
@@ -30,6 +32,8 @@ static constexpr int QUAKE_HIT_CHANCE = 15;
 static constexpr int QUAKE_CRUSH = 300;
 // Monsters nearer than this wake to aggravation.
 static constexpr int AGGRAVATE_WAKE_DISTANCE = 40;
+// Mass banishment reaches this far from the player.
+static constexpr int MASS_BANISH_DISTANCE = 20;
 // The fastest speed the energy table knows.
 static constexpr int SPEED_MAX = 199;
 
@@ -202,8 +206,90 @@ void aggravate_monsters(int who)
         msg_print("You hear a sudden stirring in the distance!");
 }
 
-bool trap_creation()
+bool banishment()
 {
-    return project(-1, 1, p_ptr->pos_y, p_ptr->pos_x, 0, GF_MAKE_TRAP,
-                   PROJECT_GRIDS | PROJECT_OBJECTS | PROJECT_NO_DRAW);
+    char symbol;
+    if (!get_com("Choose a monster race (by symbol) to banish: ", &symbol)) return false;
+    int dam = 0;
+    for (int i = 1; i < mon_max; i++) {
+        const monster_type *mon = &mon_list[i];
+        if (!mon->race_idx) continue;
+        const monster_race *race = &r_info[mon->race_idx];
+        if ((race->flags0 & RF0_UNIQUE) || race->d_char != static_cast<byte>(symbol)) continue;
+        delete_monster_idx(i);
+        dam += 1 + static_cast<int>(Rand_div(4));
+    }
+    take_hit(dam, "the strain of casting Banishment");
+    p_ptr->redraw |= PR_MONLIST;
+    return true;
+}
+
+bool mass_banishment()
+{
+    int dam = 0;
+    for (int i = 1; i < mon_max; i++) {
+        const monster_type *mon = &mon_list[i];
+        if (!mon->race_idx) continue;
+        if ((r_info[mon->race_idx].flags0 & RF0_UNIQUE) || mon->player_dist > MASS_BANISH_DISTANCE) continue;
+        delete_monster_idx(i);
+        dam += 1 + static_cast<int>(Rand_div(3));
+    }
+    take_hit(dam, "the strain of casting Mass Banishment");
+    if (dam > 0) p_ptr->redraw |= PR_MONLIST;
+    return dam > 0;
+}
+
+bool probing()
+{
+    bool probed = false;
+    for (int i = 1; i < mon_max; i++) {
+        const monster_type *mon = &mon_list[i];
+        if (!mon->race_idx || !mon->visible) continue;
+        if (!(cave_info[mon->grid_y][mon->grid_x] & INFO_VIEW)) continue;
+        if (!probed) msg_print("Probing...");
+        char m_name[80];
+        monster_desc(m_name, sizeof(m_name), mon, MON_DESC_INDEF_HIDDEN);
+        msg_format("%^s has %d hit points.", m_name, mon->hp);
+        lore_do_probe(i);
+        probed = true;
+    }
+    if (probed) msg_print("That's all.");
+    return probed;
+}
+
+void destroy_area(int y1, int x1, int r, bool)
+{
+    if (!p_ptr->depth) {
+        msg_print("The ground shakes for a moment.");
+        return;
+    }
+    bool player_inside = false;
+    for (int y = y1 - r; y <= y1 + r; y++) {
+        for (int x = x1 - r; x <= x1 + r; x++) {
+            if (!in_bounds_fully(y, x) || distance(y1, x1, y, x) > r) continue;
+            cave_info[y][x] &= static_cast<byte>(~(INFO_VAULT | INFO_ROOM | INFO_MARK | INFO_GLOW));
+            lite_spot(y, x);
+            if (y == p_ptr->pos_y && x == p_ptr->pos_x) {
+                player_inside = true;
+                continue;
+            }
+            if (y == y1 && x == x1) continue;
+            delete_monster(y, x);
+            if (!cave_valid_bold(y, x)) continue;
+            delete_object(y, x);
+            int t = static_cast<int>(Rand_div(200));
+            cave_set_feat(y, x,
+                          t < 20    ? FEAT_GRANITE_FILL
+                          : t < 70  ? FEAT_QUARTZ
+                          : t < 100 ? FEAT_MAGMA
+                                    : FEAT_FLOOR);
+        }
+    }
+    if (player_inside) {
+        msg_print("There is a searing blast of light!");
+        if (!p_ptr->state.res_blind && !p_ptr->state.res_light)
+            inc_timed(TMD_BLIND, 11 + static_cast<int>(Rand_div(10)), true);
+    }
+    p_ptr->update |= PU_FORGET_VIEW | PU_UPDATE_VIEW | PU_MONSTERS | PU_FORGET_FLOW | PU_UPDATE_FLOW;
+    p_ptr->redraw |= PR_MONLIST | PR_ITEMLIST;
 }

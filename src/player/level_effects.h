@@ -1,5 +1,5 @@
-// Effects that act on the level as a whole around a grid: earthquakes, aggravation, the
-// lighting and darkening of rooms and areas, and traps made around the player.
+// Effects that act on the level as a whole around a grid: earthquakes, aggravation,
+// banishment, probing, destruction, and the lighting and darkening of rooms and areas.
 #pragma once
 
 // Shakes the level within distance r (at most 12) of (cy, cx): grids fall in or open up,
@@ -9,8 +9,18 @@ void earthquake(int cy, int cx, int r);
 // Wakes the monsters within 40 grids of the player and hastes those in view; the monster
 // who (0 or -1 for none) is left alone.
 void aggravate_monsters(int who);
-// Hidden traps on the bare floor around the player; true when the player noticed.
-bool trap_creation();
+// Removes every monster of a symbol the player chooses but the uniques, at a cost in hit
+// points; false when the player cancels.
+bool banishment();
+// Removes every monster but the uniques within 20 grids, at a cost; true when any went.
+bool mass_banishment();
+// Tells the hit points of every seen monster in view and teaches all about its race;
+// true when there was any.
+bool probing();
+// Destroys the level within distance r of (y1, x1): monsters, objects and terrain, but not
+// the centre, the player's grid or what lasts; a player inside is dazzled. The town only
+// shakes. full is unused.
+void destroy_area(int y1, int x1, int r, bool full);
 
 // Lights or darkens the room that holds the grid, with its walls: nothing in a corridor.
 void lite_room(int y1, int x1);

@@ -47,8 +47,6 @@ protected:
         const std::vector<std::string> all = messages();
         return all.empty() ? "" : all.back();
     }
-
-    int ty = 0, tx = 0;
 };
 
 TEST_F(ProjectMonsterTest, TypesByRace)

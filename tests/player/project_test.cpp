@@ -22,36 +22,6 @@ namespace {
 
 class ProjectTest : public ProjectionWorld {
 protected:
-    // Builds the map, where S is a kobold that casts, k a kobold that stands by, T the
-    // target on floor and W the target on granite; without a target the projection aims
-    // at its own source. Returns the source: the player unless there is an S.
-    int build(std::vector<std::string> map)
-    {
-        std::vector<std::pair<int, int>> kobolds;
-        int sy = -1, sx = -1;
-        ty = tx = -1;
-        for (int r = 0; r < static_cast<int>(map.size()); r++) {
-            for (int c = 0; c < static_cast<int>(map[r].size()); c++) {
-                char &ch = map[r][c];
-                int y = r + ASCII_MAP_Y, x = c + ASCII_MAP_X;
-                if (ch == 'S') sy = y, sx = x, ch = '.';
-                if (ch == 'k') kobolds.emplace_back(y, x), ch = '.';
-                if (ch == 'T') ty = y, tx = x, ch = '.';
-                if (ch == 'W') ty = y, tx = x, ch = '#';
-            }
-        }
-        build_ascii_level(map);
-        int who = -1;
-        if (sy >= 0) who = put_monster(R_KOBOLD, sy, sx);
-        for (auto [y, x] : kobolds)
-            put_monster(R_KOBOLD, y, x);
-        if (ty < 0) {
-            ty = who > 0 ? sy : p_ptr->pos_y;
-            tx = who > 0 ? sx : p_ptr->pos_x;
-        }
-        return who;
-    }
-
     // The map with each covered grid shown as its ring distance.
     static std::vector<std::string> coverage(const std::vector<std::string> &map, const projection_area &a)
     {
@@ -73,8 +43,6 @@ protected:
     }
 
     int delays() const { return static_cast<int>(tt->calls("xtra DELAY").size()); }
-
-    int ty = -1, tx = -1;
 };
 
 TEST_F(ProjectTest, CoveredGrids)

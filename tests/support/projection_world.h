@@ -27,10 +27,16 @@ protected:
 
     // A monster of the race three grids east of the player; its index.
     int source(int race_idx);
+    // Builds the level from the map, where S is a kobold that casts, k a kobold that
+    // stands by, T the target (ty, tx) on floor and W the target on granite; without a
+    // target, ty and tx are the source's grid. The monster and object lists are emptied first. Returns
+    // the source: the player (-1) unless there is an S.
+    int build(std::vector<std::string> map);
     // The logged messages, oldest first.
     std::vector<std::string> messages();
 
     std::unique_ptr<test_term> tt;
+    int ty = -1, tx = -1;
     object_type pack[INVEN_TOTAL] = {};
     player_race race{};
     player_class cls{};
