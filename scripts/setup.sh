@@ -2,7 +2,8 @@
 # needs when they are missing. Sourced, not run.
 
 carnvel_packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
-                  g++-mingw-w64-x86-64-posix wine wine64 clang libclang-rt-14-dev clang-format)
+                  g++-mingw-w64-x86-64-posix wine wine64 clang libclang-rt-14-dev clang-format
+                  xvfb xauth xdotool imagemagick fontforge-nox)
 
 carnvel_install_missing() {
     local missing=()
@@ -32,18 +33,44 @@ carnvel_build() {
     cmake --build "$dir" -j "$(carnvel_jobs)"
 }
 
-# Starts one quiet Wine server for the Windows tests, in a prefix inside the build tree.
+# Starts a virtual display of its own and one quiet Wine server for the Windows tests, in a
+# prefix inside the build tree. carnvel_wine_stop ends both.
 carnvel_wine_start() {
     export WINEPREFIX="$PWD/build-win/wineprefix"
     export WINEDEBUG=-all
     export WINEDLLOVERRIDES="mscoree,mshtml=;winealsa.drv=d"
     mkdir -p "$WINEPREFIX"
+    # Xvfb picks a free display number itself and writes it once it is ready.
+    local display_file="$PWD/build-win/xvfb.display"
+    rm -f "$display_file"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+    CARNVEL_XVFB_PID=$!
+    local tries=0
+    until [ -s "$display_file" ]; do
+        tries=$((tries + 1))
+        if [ $tries -gt 100 ] || ! kill -0 "$CARNVEL_XVFB_PID" 2>/dev/null; then
+            echo "Xvfb did not start" >&2
+            return 1
+        fi
+        sleep 0.1
+    done
+    export DISPLAY=":$(cat "$display_file")"
     wineserver -p
-    [ -f "$WINEPREFIX/system.reg" ] || wineboot -i >/dev/null 2>&1 </dev/null
+    if [ ! -f "$WINEPREFIX/system.reg" ]; then
+        wineboot -i >/dev/null 2>&1 </dev/null
+        # Without a window manager Wine must draw its own frames: managed windows wait
+        # for one to acknowledge every hide.
+        wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 </dev/null
+    fi
     # Wine's session processes must not inherit ctest's output pipe, or ctest never ends.
     wine cmd /c exit </dev/null >/dev/null 2>&1
 }
 
 carnvel_wine_stop() {
     wineserver -k 2>/dev/null || true
+    if [ -n "${CARNVEL_XVFB_PID:-}" ]; then
+        kill "$CARNVEL_XVFB_PID" 2>/dev/null || true
+        wait "$CARNVEL_XVFB_PID" 2>/dev/null || true
+        CARNVEL_XVFB_PID=
+    fi
 }
