@@ -33,16 +33,13 @@ carnvel_build() {
     cmake --build "$dir" -j "$(carnvel_jobs)"
 }
 
-# Starts a virtual display of its own and one quiet Wine server for the Windows tests, in a
-# prefix inside the build tree. carnvel_wine_stop ends both.
-carnvel_wine_start() {
-    export WINEPREFIX="$PWD/build-win/wineprefix"
-    export WINEDEBUG=-all
-    export WINEDLLOVERRIDES="mscoree,mshtml=;winealsa.drv=d"
-    mkdir -p "$WINEPREFIX"
-    # Xvfb picks a free display number itself and writes it once it is ready.
+# Starts a virtual display of its own on a free display number and exports DISPLAY;
+# carnvel_xvfb_stop ends it.
+carnvel_xvfb_start() {
     local display_file="$PWD/build-win/xvfb.display"
+    mkdir -p build-win
     rm -f "$display_file"
+    # Xvfb picks a free display number itself and writes it once it is ready.
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
     CARNVEL_XVFB_PID=$!
     local tries=0
@@ -55,22 +52,43 @@ carnvel_wine_start() {
         sleep 0.1
     done
     export DISPLAY=":$(cat "$display_file")"
-    wineserver -p
-    if [ ! -f "$WINEPREFIX/system.reg" ]; then
-        wineboot -i >/dev/null 2>&1 </dev/null
-        # Without a window manager Wine must draw its own frames: managed windows wait
-        # for one to acknowledge every hide.
-        wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 </dev/null
-    fi
-    # Wine's session processes must not inherit ctest's output pipe, or ctest never ends.
-    wine cmd /c exit </dev/null >/dev/null 2>&1
 }
 
-carnvel_wine_stop() {
-    wineserver -k 2>/dev/null || true
+carnvel_xvfb_stop() {
     if [ -n "${CARNVEL_XVFB_PID:-}" ]; then
         kill "$CARNVEL_XVFB_PID" 2>/dev/null || true
         wait "$CARNVEL_XVFB_PID" 2>/dev/null || true
         CARNVEL_XVFB_PID=
     fi
+}
+
+# Starts one quiet Wine server in the prefix given (made on first use). With "unmanaged",
+# Wine draws the window frames itself: without a window manager, managed windows wait for
+# one to acknowledge every hide.
+carnvel_wine_prefix() {
+    export WINEPREFIX="$1"
+    export WINEDEBUG=-all
+    export WINEDLLOVERRIDES="mscoree,mshtml=;winealsa.drv=d"
+    mkdir -p "$WINEPREFIX"
+    wineserver -p
+    if [ ! -f "$WINEPREFIX/system.reg" ]; then
+        wineboot -i >/dev/null 2>&1 </dev/null
+        if [ "${2:-}" = unmanaged ]; then
+            wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 </dev/null
+        fi
+    fi
+    # Wine's session processes must not inherit ctest's output pipe, or ctest never ends.
+    wine cmd /c exit </dev/null >/dev/null 2>&1
+}
+
+# The Windows tests: a virtual display and a Wine server of their own, in a prefix inside
+# the build tree. carnvel_wine_stop ends both.
+carnvel_wine_start() {
+    carnvel_xvfb_start
+    carnvel_wine_prefix "$PWD/build-win/wineprefix" unmanaged
+}
+
+carnvel_wine_stop() {
+    wineserver -k 2>/dev/null || true
+    carnvel_xvfb_stop
 }

@@ -16,8 +16,7 @@ namespace {
 bool write_bdf(const font_drawing &font, const std::string &face, const std::string &out_path)
 {
     std::ofstream out(out_path);
-    if (!out)
-        return false;
+    if (!out) return false;
     const int descent = font.height - font.ascent;
     out << "STARTFONT 2.1\n";
     out << "FONT -carnvel-" << face << "-medium-r-normal--" << font.height << "-" << font.height * 10
@@ -45,8 +44,7 @@ bool write_bdf(const font_drawing &font, const std::string &face, const std::str
         for (int y = 0; y < font.height; ++y) {
             std::vector<unsigned> bytes(row_bytes, 0);
             for (int x = 0; x < font.width; ++x)
-                if (font.ink(code, x, y))
-                    bytes[x / 8] |= 0x80u >> (x % 8);
+                if (font.ink(code, x, y)) bytes[x / 8] |= 0x80u >> (x % 8);
             for (unsigned b : bytes) {
                 char hex[4];
                 std::snprintf(hex, sizeof hex, "%02X", b);
@@ -113,8 +111,7 @@ bool write_icon(const picture_drawing &pic, const std::string &out_path, std::st
             }
             const legend_colour *found = nullptr;
             for (const legend_colour &c : icon_legend)
-                if (c.key == key)
-                    found = &c;
+                if (c.key == key) found = &c;
             if (!found) {
                 error = std::string("no colour for the pixel key '") + key + "'";
                 return false;
@@ -144,8 +141,7 @@ bool write_icon(const picture_drawing &pic, const std::string &out_path, std::st
     file.insert(file.end(), image.begin(), image.end());
     std::ofstream out(out_path, std::ios::binary);
     out.write(reinterpret_cast<const char *>(file.data()), static_cast<std::streamsize>(file.size()));
-    if (!out)
-        error = "cannot write " + out_path;
+    if (!out) error = "cannot write " + out_path;
     return static_cast<bool>(out);
 }
 
@@ -159,8 +155,7 @@ int usage()
 
 int main(int argc, char **argv)
 {
-    if (argc < 2)
-        return usage();
+    if (argc < 2) return usage();
     std::string error;
     const std::string what = argv[1];
     if (what == "bdf" && argc == 5) {

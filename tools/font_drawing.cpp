@@ -8,8 +8,7 @@
 bool font_drawing::ink(int code, int x, int y) const
 {
     const std::vector<std::string> &rows = glyphs[code & 0xFF];
-    if (rows.empty() || y < 0 || y >= height || x < 0 || x >= width)
-        return false;
+    if (rows.empty() || y < 0 || y >= height || x < 0 || x >= width) return false;
     return rows[y][x] == '#';
 }
 
@@ -25,21 +24,17 @@ struct line_reader {
     {
         while (std::getline(in, text)) {
             ++number;
-            if (!text.empty() && text.back() == '\r')
-                text.pop_back();
-            if (!text.empty() && text[0] != '#')
-                return true;
+            if (!text.empty() && text.back() == '\r') text.pop_back();
+            if (!text.empty() && text[0] != '#') return true;
         }
         return false;
     }
     // The next line as it stands (pixel rows may start with '#').
     bool next_raw()
     {
-        if (!std::getline(in, text))
-            return false;
+        if (!std::getline(in, text)) return false;
         ++number;
-        if (!text.empty() && text.back() == '\r')
-            text.pop_back();
+        if (!text.empty() && text.back() == '\r') text.pop_back();
         return true;
     }
 };
@@ -54,8 +49,7 @@ bool read_size(line_reader &lines, const std::string &path, int &w, int &h, std:
 {
     if (!lines.next_content() || std::sscanf(lines.text.c_str(), "size %d %d", &w, &h) != 2)
         return fail(error, path, lines.number, "expected \"size W H\"");
-    if (w < 1 || w > 64 || h < 1 || h > 64)
-        return fail(error, path, lines.number, "size out of range");
+    if (w < 1 || w > 64 || h < 1 || h > 64) return fail(error, path, lines.number, "size out of range");
     return true;
 }
 
@@ -64,8 +58,7 @@ bool read_rows(line_reader &lines, const std::string &path, int w, int h, const 
 {
     rows.clear();
     for (int y = 0; y < h; ++y) {
-        if (!lines.next_raw())
-            return fail(error, path, lines.number, "the drawing ends inside a block");
+        if (!lines.next_raw()) return fail(error, path, lines.number, "the drawing ends inside a block");
         if (static_cast<int>(lines.text.size()) != w)
             return fail(error, path, lines.number, "a row must be " + std::to_string(w) + " pixels wide");
         if (!allowed.empty() && lines.text.find_first_not_of(allowed) != std::string::npos)
@@ -81,11 +74,9 @@ bool font_drawing_read(const std::string &path, font_drawing &font, std::string 
 {
     line_reader lines;
     lines.in.open(path);
-    if (!lines.in)
-        return fail(error, path, 0, "cannot open the drawing");
+    if (!lines.in) return fail(error, path, 0, "cannot open the drawing");
     font = font_drawing{};
-    if (!read_size(lines, path, font.width, font.height, error))
-        return false;
+    if (!read_size(lines, path, font.width, font.height, error)) return false;
     if (!lines.next_content() || std::sscanf(lines.text.c_str(), "ascent %d", &font.ascent) != 1 ||
         font.ascent < 1 || font.ascent > font.height)
         return fail(error, path, lines.number, "expected \"ascent A\" within the height");
@@ -95,8 +86,7 @@ bool font_drawing_read(const std::string &path, font_drawing &font, std::string 
             return fail(error, path, lines.number, "expected \"char 0xNN\"");
         if (font.drawn(static_cast<int>(code)))
             return fail(error, path, lines.number, "the character is drawn twice");
-        if (!read_rows(lines, path, font.width, font.height, "#.", font.glyphs[code], error))
-            return false;
+        if (!read_rows(lines, path, font.width, font.height, "#.", font.glyphs[code], error)) return false;
     }
     return true;
 }
@@ -105,10 +95,8 @@ bool picture_drawing_read(const std::string &path, picture_drawing &picture, std
 {
     line_reader lines;
     lines.in.open(path);
-    if (!lines.in)
-        return fail(error, path, 0, "cannot open the drawing");
+    if (!lines.in) return fail(error, path, 0, "cannot open the drawing");
     picture = picture_drawing{};
-    if (!read_size(lines, path, picture.width, picture.height, error))
-        return false;
+    if (!read_size(lines, path, picture.width, picture.height, error)) return false;
     return read_rows(lines, path, picture.width, picture.height, "", picture.rows, error);
 }

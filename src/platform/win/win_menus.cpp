@@ -57,7 +57,8 @@ void process_menus(int command)
 {
     switch (command) {
     case IDM_FILE_NEW:
-        if (may_choose_game("You can't start a new game while you're still playing!")) cmd.command = CMD_NEW_GAME;
+        if (may_choose_game("You can't start a new game while you're still playing!"))
+            cmd.command = CMD_NEW_GAME;
         break;
     case IDM_FILE_OPEN: open_game(); break;
     case IDM_FILE_SAVE:

@@ -1,0 +1,298 @@
+// Running and driving the Windows program under Wine.
+#include "game_run.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <thread>
+
+extern char **environ;
+
+namespace fs = std::filesystem;
+
+static constexpr int BORDER = 2; // pixels between the main window's client edge and its cells
+static constexpr int CELL_W = 8;
+static constexpr int CELL_H = 13;
+
+static std::string win_build()
+{
+    const char *dir = std::getenv("CARNVEL_WIN_BUILD");
+    return std::string(dir ? dir : CARNVEL_WIN_BUILD_DIR) + "/";
+}
+
+static const font_drawing &main_font()
+{
+    static const font_drawing font = [] {
+        font_drawing f;
+        std::string error;
+        if (!font_drawing_read(std::string(CARNVEL_TOOLS_DIR) + "font/8x13.txt", f, error))
+            ADD_FAILURE() << error;
+        return f;
+    }();
+    return font;
+}
+
+static void pause(double seconds)
+{
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+static double now()
+{
+    using clock = std::chrono::steady_clock;
+    return std::chrono::duration<double>(clock::now().time_since_epoch()).count();
+}
+
+std::string e2e_command(const std::string &command, int *status)
+{
+    std::string out;
+    FILE *pipe = popen((command + " 2>/dev/null").c_str(), "r");
+    if (!pipe) {
+        if (status) *status = -1;
+        return out;
+    }
+    char buf[4096];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0)
+        out.append(buf, n);
+    const int st = pclose(pipe);
+    if (status) *status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return out;
+}
+
+static std::string quoted(const std::string &s)
+{
+    std::string out = "'";
+    for (char c : s)
+        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+static std::string win_query(const std::string &args, int *status)
+{
+    return e2e_command("wine " + quoted(win_build() + "win_query.exe") + " " + args + " </dev/null", status);
+}
+
+game_run::game_run()
+{
+    if (!std::getenv("DISPLAY") || !std::getenv("WINEPREFIX"))
+        ADD_FAILURE() << "the end-to-end tests run under scripts/test, which starts a display and Wine";
+    const fs::path app = dir_.file("app");
+    fs::create_directories(app);
+    fs::copy_file(win_build() + "carnvel.exe", app / "carnvel.exe");
+    fs::copy(win_build() + "lib", app / "lib", fs::copy_options::recursive);
+}
+
+game_run::~game_run()
+{
+    if (pid_ > 0 && running()) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+}
+
+std::string game_run::windows_path(const std::string &unix_path) const
+{
+    std::string path = "Z:" + unix_path;
+    for (char &c : path)
+        if (c == '/') c = '\\';
+    return path;
+}
+
+void game_run::start(const std::vector<std::string> &args)
+{
+    const std::string exe = app() + "/carnvel.exe";
+    std::vector<std::string> words = {"wine", exe};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char *> argv;
+    for (std::string &w : words)
+        argv.push_back(w.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    const std::string log = dir_.file("run.log");
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    posix_spawn_file_actions_addchdir_np(&actions, app().c_str());
+    const int err = posix_spawnp(&pid_, "wine", &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (err) {
+        pid_ = -1;
+        ADD_FAILURE() << "cannot start wine";
+    }
+}
+
+bool game_run::running()
+{
+    if (pid_ <= 0) return false;
+    if (status_ >= 0) return false;
+    int st = 0;
+    if (waitpid(pid_, &st, WNOHANG) == pid_) {
+        status_ = WIFEXITED(st) ? WEXITSTATUS(st) : 128;
+        return false;
+    }
+    return true;
+}
+
+int game_run::wait_exit(double seconds)
+{
+    const double end = now() + seconds;
+    while (running()) {
+        if (now() > end) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+            status_ = -1;
+            return -1;
+        }
+        pause(0.05);
+    }
+    return status_;
+}
+
+bool game_run::window_exists()
+{
+    int status = 1;
+    win_query("window " + quoted("Carnvel/65"), &status);
+    return status == 0;
+}
+
+bool game_run::find_window(double seconds)
+{
+    const double end = now() + seconds;
+    while (now() < end && running()) {
+        int status = 1;
+        const std::string out = win_query("window " + quoted("Carnvel/65"), &status);
+        if (status == 0 && std::sscanf(out.c_str(), "%d %d %d %d %d %d", &client_x_, &client_y_, &client_w_,
+                                       &client_h_, &outer_x_, &outer_y_) == 6) {
+            x_window_ = e2e_command("xdotool search --onlyvisible --name '^Carnvel/65$' | head -1");
+            while (!x_window_.empty() && x_window_.back() == '\n')
+                x_window_.pop_back();
+            return true;
+        }
+        pause(0.2);
+    }
+    return false;
+}
+
+bool game_run::find_box(double seconds, std::string *title, std::string *text, std::string *owner)
+{
+    const double end = now() + seconds;
+    while (now() < end && running()) {
+        int status = 1;
+        std::string out = win_query("box", &status);
+        if (status == 0) {
+            while (!out.empty() && (out.back() == '\n' || out.back() == '\r'))
+                out.pop_back();
+            std::stringstream in(out);
+            std::string t, x, o;
+            std::getline(in, t, '\t');
+            std::getline(in, x, '\t');
+            std::getline(in, o, '\t');
+            if (title) *title = t;
+            if (text) *text = x;
+            if (owner) *owner = o;
+            return true;
+        }
+        pause(0.2);
+    }
+    return false;
+}
+
+void game_run::answer_box()
+{
+    int status = 1;
+    win_query("box-ok", &status);
+    EXPECT_EQ(status, 0) << "no box to answer";
+}
+
+void game_run::focus()
+{
+    if (!x_window_.empty()) e2e_command("xdotool windowfocus --sync " + x_window_);
+}
+
+void game_run::type(const std::string &text)
+{
+    focus();
+    e2e_command("xdotool type --delay 40 -- " + quoted(text));
+}
+
+void game_run::key(const std::string &keysym)
+{
+    focus();
+    e2e_command("xdotool key --delay 40 -- " + quoted(keysym));
+}
+
+void game_run::click_cell(int x, int y, int button)
+{
+    const int px = client_x_ + BORDER + x * CELL_W + CELL_W / 2;
+    const int py = client_y_ + BORDER + y * CELL_H + CELL_H / 2;
+    focus();
+    e2e_command("xdotool mousemove --sync " + std::to_string(px) + " " + std::to_string(py) + " click " +
+                std::to_string(button));
+}
+
+void game_run::click_menu(int index)
+{
+    int status = 1;
+    const std::string out = win_query("menu " + std::to_string(index), &status);
+    int x = 0, y = 0, w = 0, h = 0;
+    ASSERT_TRUE(status == 0 && std::sscanf(out.c_str(), "%d %d %d %d", &x, &y, &w, &h) == 4) << out;
+    focus();
+    e2e_command("xdotool mousemove --sync " + std::to_string(outer_x_ + x + w / 2) + " " +
+                std::to_string(outer_y_ + y + h / 2) + " click 1");
+}
+
+std::string game_run::shoot()
+{
+    const std::string path = dir_.file("shot.ppm");
+    e2e_command("import -window root -depth 8 ppm:" + quoted(path));
+    return path;
+}
+
+screen_cells game_run::screen()
+{
+    screenshot shot;
+    if (!screenshot_read_ppm(shoot(), shot)) ADD_FAILURE() << "no screenshot";
+    return screen_text(shot, main_font(), client_x_ + BORDER, client_y_ + BORDER, 80, 24);
+}
+
+bool game_run::wait_screen(const std::function<bool(const screen_cells &)> &check, double seconds,
+                           screen_cells *last)
+{
+    const double end = now() + seconds;
+    screen_cells cells;
+    do {
+        cells = screen();
+        if (check(cells)) {
+            if (last) *last = cells;
+            return true;
+        }
+        pause(0.2);
+    } while (now() < end && running());
+    if (last) *last = cells;
+    return false;
+}
+
+bool game_run::wait_text(const std::string &text, double seconds, screen_cells *last)
+{
+    return wait_screen([&](const screen_cells &c) { return c.find(text); }, seconds, last);
+}
+
+void game_run::keep_shot(const std::string &name)
+{
+    const fs::path shots = fs::path(win_build()) / "e2e-shots";
+    fs::create_directories(shots);
+    e2e_command("import -window root " + quoted((shots / (name + ".png")).string()));
+}

@@ -1,0 +1,72 @@
+// One run of the Windows program under Wine, driven from outside as a player would: a
+// private copy of the program and its tree, keys and clicks through X, screenshots read
+// back into cells, message boxes read and answered, and the exit status.
+//
+// Every wait has a deadline; a run still going at the end is killed, so no test leaves a
+// process behind. The tests share one display, so they hold one lock (the test runner's).
+#pragma once
+
+#include <sys/types.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "screen_text.h"
+#include "support/temp_dir.h"
+
+class game_run {
+public:
+    game_run();
+    ~game_run();
+    game_run(const game_run &) = delete;
+    game_run &operator=(const game_run &) = delete;
+
+    // The copy of the tree the program runs on, to change before start.
+    std::string lib() const { return dir_.file("app/lib"); }
+    std::string app() const { return dir_.file("app"); }
+    // The program's own path as Windows sees it (drive Z:).
+    std::string windows_path(const std::string &unix_path) const;
+
+    // Starts the program with these command-line words.
+    void start(const std::vector<std::string> &args = {});
+    bool running();
+    // The exit status once the program ends within the time, else -1 (and it is killed).
+    int wait_exit(double seconds);
+
+    // The main window's client origin and size in screen pixels; false while it is not up.
+    bool find_window(double seconds);
+    bool window_exists();
+    // The visible message box: its title, text and owner's title ("none"); false if none.
+    bool find_box(double seconds, std::string *title, std::string *text, std::string *owner);
+    void answer_box();
+
+    void type(const std::string &text);  // characters, as typed
+    void key(const std::string &keysym); // one key with modifiers, e.g. "ctrl+s", "Return"
+    void click_cell(int x, int y, int button = 1);
+    void click_menu(int index); // an item of the menu bar
+
+    // The main window's 80x24 cells now.
+    screen_cells screen();
+    // Waits until the screen shows the text (or the test passes over it); the last screen.
+    bool wait_text(const std::string &text, double seconds, screen_cells *last = nullptr);
+    // Waits until check accepts the screen.
+    bool wait_screen(const std::function<bool(const screen_cells &)> &check, double seconds,
+                     screen_cells *last = nullptr);
+    // Keeps a screenshot for a person to look at, beside the test's log.
+    void keep_shot(const std::string &name);
+
+private:
+    temp_dir dir_;
+    pid_t pid_ = -1;
+    int status_ = -1;
+    int client_x_ = 0, client_y_ = 0, client_w_ = 0, client_h_ = 0;
+    int outer_x_ = 0, outer_y_ = 0;
+    std::string x_window_;
+
+    std::string shoot();
+    void focus();
+};
+
+// Runs a command line through the shell; its output, and its status in *status.
+std::string e2e_command(const std::string &command, int *status = nullptr);
