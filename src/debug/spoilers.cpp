@@ -6,5 +6,4 @@
 void do_cmd_spoilers()
 {
     msg_print("Spoiler files are not available.");
-    message_flush();
 }

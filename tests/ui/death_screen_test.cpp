@@ -22,6 +22,7 @@
 #include "objects/object_info.h"
 #include "objects/pack.h"
 #include "objects/store.h"
+#include "objects/tval.h"
 #include "player/player.h"
 #include "player/player_info.h"
 #include "save/savefile.h"
@@ -315,6 +316,75 @@ TEST_F(DeathTest, InformationShowsTheHomeByPages)
     EXPECT_FALSE(shows(waits[2], "|    b) "));
     expect_golden_text("death_home_80x24", waits[1]);
     EXPECT_EQ(character_icky, 0);
+}
+
+} // namespace
+
+namespace {
+
+// The death menu, the crown and the home's first page on a larger main window.
+TEST_F(DeathTest, GoldensAt100x30)
+{
+    use_terminal(100, 30);
+    capture_waits();
+    type(" ");
+    display_winner();
+    ASSERT_EQ(waits.size(), 1u);
+    expect_golden_text("crown_100x30", waits[0]);
+
+    fill_home();
+    waits.clear();
+    type("abc");
+    death_info(nullptr, nullptr);
+    ASSERT_GE(waits.size(), 2u);
+    expect_golden_text("death_home_100x30", waits[1]);
+
+    p_ptr->is_dead = true;
+    my_strcpy(p_ptr->died_from, "a cave spider", sizeof p_ptr->died_from);
+    waits.clear();
+    type("qy");
+    EXPECT_TRUE(close_game());
+    ASSERT_GE(waits.size(), 1u);
+    expect_golden_text("death_menu_100x30", waits[0]);
+}
+
+} // namespace
+
+namespace {
+
+// Each row of the menu reaches its screen and comes back to the menu.
+TEST_F(DeathTest, EveryMenuRow)
+{
+    inventory[0] = object_type{};
+    for (int k = 1; k < z_info->k_max && !inventory[0].k_idx; k++)
+        if (k_info[k].name && k_info[k].tval == TV_POTION) object_prep(&inventory[0], k);
+    p_ptr->inven_cnt = 1;
+    p_ptr->is_dead = true;
+    my_strcpy(p_ptr->died_from, "a cave spider", sizeof p_ptr->died_from);
+    capture_waits();
+    type("i  ");     // the sheet, then the pack
+    type("f\r");     // the dump under the proposed name
+    type("v\x1b");   // the scores
+    type("xa \x1b"); // one item examined, then the prompt cancelled
+    type("mhs");     // messages, history and spoilers, each a message here
+    type("qy");
+    EXPECT_TRUE(close_game());
+    EXPECT_EQ(tt->script_left(), 0u);
+
+    const auto shown = [&](const char *text) {
+        for (const std::string &w : waits)
+            if (shows(w, text)) return true;
+        return false;
+    };
+    EXPECT_TRUE(shown("Hit any key to see more information: "));
+    EXPECT_TRUE(shown("You are carrying: -more-"));
+    EXPECT_FALSE(shown("You are using: -more-")) << "nothing is worn";
+    EXPECT_TRUE(shown("File name: Tamsin.txt"));
+    EXPECT_TRUE(std::filesystem::exists(std::string(CARNVEL_DIR_USER) + PATH_SEP + "Tamsin.txt"));
+    EXPECT_TRUE(shown("Hall of Fame"));
+    EXPECT_TRUE(shown("Examine which item? "));
+    EXPECT_TRUE(shown("[Press any key to continue]"));
+    EXPECT_TRUE(shown("The history viewer is not available. Spoiler files are not available."));
 }
 
 } // namespace
