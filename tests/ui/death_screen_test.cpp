@@ -366,7 +366,9 @@ TEST_F(DeathTest, EveryMenuRow)
     type("f\r");     // the dump under the proposed name
     type("v\x1b");   // the scores
     type("xa \x1b"); // one item examined, then the prompt cancelled
-    type("mhs");     // messages, history and spoilers, each a message here
+    type("m\x1b");   // the message browser
+    type("h\x1b");   // the history
+    type("s");       // the spoilers, a message here
     type("qy");
     EXPECT_TRUE(close_game());
     EXPECT_EQ(tt->script_left(), 0u);
@@ -384,7 +386,9 @@ TEST_F(DeathTest, EveryMenuRow)
     EXPECT_TRUE(shown("Hall of Fame"));
     EXPECT_TRUE(shown("Examine which item? "));
     EXPECT_TRUE(shown("[Press any key to continue]"));
-    EXPECT_TRUE(shown("The history viewer is not available. Spoiler files are not available."));
+    EXPECT_TRUE(shown("|Message recall ("));
+    EXPECT_TRUE(shown("|   TURN  | DEPTH |LEVEL| EVENT"));
+    EXPECT_TRUE(shown("Spoiler files are not available."));
 }
 
 } // namespace
