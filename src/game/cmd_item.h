@@ -15,7 +15,8 @@ void do_cmd_takeoff();
 // Inscribes an object, or takes its inscription away.
 void do_cmd_inscribe();
 void do_cmd_uninscribe();
-// Destroys part or all of a stack, or with "!" every squelched object.
+// Destroys part or all of a stack, or with "!" every squelched object; artifacts resist
+// and give a feeling away. Costs no time.
 void do_cmd_destroy();
 // Shows everything the player knows of an object.
 void do_cmd_observe();

@@ -6,6 +6,8 @@
 
 #include "core/check.h"
 #include "core/ui_event.h"
+#include "game/cmd_item.h"
+#include "game/cmd_look.h"
 #include "game/cmd_misc.h"
 #include "game/cmd_walk.h"
 #include "player/attack.h"
@@ -17,6 +19,7 @@
 #include "ui/message_browser.h"
 #include "ui/small_commands.h"
 #include "ui/subwindows.h"
+#include "world/look.h"
 
 // The key of a control character.
 static constexpr byte ctrl(char c)
@@ -29,6 +32,14 @@ static constexpr byte ctrl(char c)
 
 static constexpr cmd_entry cmd_action[] = {
     {"Rest for a while", 'R', do_cmd_rest},
+    {"Look around", 'l', do_cmd_look},
+    {"Target monster or location", '*', do_cmd_target},
+};
+
+static constexpr cmd_entry cmd_item_manage[] = {
+    {"Display equipment listing", 'e', do_cmd_equip},
+    {"Display inventory listing", 'i', do_cmd_inven},
+    {"Destroy an item", 'k', do_cmd_destroy},
 };
 
 static constexpr cmd_entry cmd_item_use[] = {
@@ -39,6 +50,8 @@ static constexpr cmd_entry cmd_item_use[] = {
 static constexpr cmd_entry cmd_info[] = {
     {"Display visible item list", ']', do_cmd_itemlist},
     {"Display visible monster list", '[', do_cmd_monlist},
+    {"Locate player on map", 'L', do_cmd_locate},
+    {"Identify symbol", '/', do_cmd_query_symbol},
     {"Repeat level feeling", ctrl('F'), do_cmd_feeling},
     {"Show previous message", ctrl('O'), do_cmd_message_one},
     {"Show previous messages", ctrl('P'), do_cmd_messages},
@@ -67,7 +80,7 @@ const cmd_group cmds_all[CMD_GROUP_COUNT] = {
     {"Use magic/Pray", nullptr, 0},
     {"Action commands", cmd_action, std::size(cmd_action)},
     {"Use item", cmd_item_use, std::size(cmd_item_use)},
-    {"Manage items", nullptr, 0},
+    {"Manage items", cmd_item_manage, std::size(cmd_item_manage)},
     {"Information", cmd_info, std::size(cmd_info)},
     {"Utility", cmd_util, std::size(cmd_util)},
     {"Hidden", cmd_hidden, std::size(cmd_hidden)},

@@ -47,14 +47,8 @@ protected:
         k.tval = tval;
         k.sval = sval;
         k.ac = ac;
-        k.aware = 1;
         k.cost = 10;
-        k.name = add_name(name);
-        kinds.push_back(k);
-        k_info = kinds.data();
-        k_name = a_name = e_name = names.data();
-        limits.k_max = static_cast<u16b>(kinds.size());
-        return static_cast<int>(kinds.size()) - 1;
+        return ObjectWorld::add_kind(k, name);
     }
     std::vector<flavor_type> flavours;
     std::string flavour_texts;

@@ -21,6 +21,17 @@ u32b ObjectWorld::add_name(const char *name)
     return at;
 }
 
+int ObjectWorld::add_kind(object_kind k, const char *name)
+{
+    k.aware = 1;
+    k.name = add_name(name);
+    kinds.push_back(k);
+    k_info = kinds.data();
+    k_name = a_name = e_name = names.data();
+    limits.k_max = static_cast<u16b>(kinds.size());
+    return static_cast<int>(kinds.size()) - 1;
+}
+
 static object_kind kind(byte tval, byte sval, s16b weight, byte dd, byte ds)
 {
     object_kind k{};

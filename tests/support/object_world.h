@@ -43,6 +43,9 @@ public:
 
     // The text pools: each name is added once and its offset kept.
     u32b add_name(const char *name);
+    // Adds a kind of that name after the fixture's own, aware; its index. The arrays and
+    // pools move, so the globals are pointed at them again.
+    int add_kind(object_kind k, const char *name);
 
     // Logs messages, shown on a headless terminal without waiting for keys (SetUp does).
     void log_messages();

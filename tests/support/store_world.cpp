@@ -10,17 +10,14 @@
 #include "player/player_info.h"
 #include "world/mon_power.h"
 
-static int add_kind(StoreWorld &w, byte tval, byte sval, s32b cost, const char *name)
+static int store_kind(StoreWorld &w, byte tval, byte sval, s32b cost, const char *name)
 {
     object_kind k{};
     k.tval = tval;
     k.sval = sval;
     k.cost = cost;
     k.weight = 10;
-    k.aware = 1;
-    k.name = w.add_name(name);
-    w.kinds.push_back(k);
-    return static_cast<int>(w.kinds.size()) - 1;
+    return w.add_kind(k, name);
 }
 
 void StoreWorld::SetUp()
@@ -33,21 +30,21 @@ void StoreWorld::SetUp()
     kinds[K_SWORD].cost = 300;
     kinds[K_DAGGER].cost = 30;
 
-    k_ration = add_kind(*this, TV_FOOD, 35, 3, "Ration~ of Food");
-    k_lantern = add_kind(*this, TV_LIGHT, 1, 100, "& Lantern~");
-    k_scroll_light = add_kind(*this, TV_SCROLL, 11, 15, "Light");
-    k_scroll_word = add_kind(*this, TV_SCROLL, 8, 150, "Word of Recall");
-    k_flask = add_kind(*this, TV_FLASK, 0, 3, "& Flask~ of oil");
-    k_spike = add_kind(*this, TV_SPIKE, 0, 1, "& Iron Spike~");
-    k_shot = add_kind(*this, TV_SHOT, 1, 1, "& Iron Shot~");
-    k_bolt = add_kind(*this, TV_BOLT, 1, 2, "& Bolt~");
-    k_shovel = add_kind(*this, TV_DIGGER, 1, 10, "& Shovel~");
-    k_pick = add_kind(*this, TV_DIGGER, 4, 50, "& Pick~");
-    k_cloak = add_kind(*this, TV_CLOAK, 1, 5, "& Cloak~");
-    k_polearm = add_kind(*this, TV_POLEARM, 2, 120, "& Spear~");
-    k_magic_book = add_kind(*this, TV_BOOK, 0, 25, "[First Steps]");
-    k_prayer_book = add_kind(*this, TV_PRAYER_BOOK, 0, 25, "[Small Mercies]");
-    k_boots = add_kind(*this, TV_BOOTS, 2, 4, "& Pair~ of Soft Boots");
+    k_ration = store_kind(*this, TV_FOOD, 35, 3, "Ration~ of Food");
+    k_lantern = store_kind(*this, TV_LIGHT, 1, 100, "& Lantern~");
+    k_scroll_light = store_kind(*this, TV_SCROLL, 11, 15, "Light");
+    k_scroll_word = store_kind(*this, TV_SCROLL, 8, 150, "Word of Recall");
+    k_flask = store_kind(*this, TV_FLASK, 0, 3, "& Flask~ of oil");
+    k_spike = store_kind(*this, TV_SPIKE, 0, 1, "& Iron Spike~");
+    k_shot = store_kind(*this, TV_SHOT, 1, 1, "& Iron Shot~");
+    k_bolt = store_kind(*this, TV_BOLT, 1, 2, "& Bolt~");
+    k_shovel = store_kind(*this, TV_DIGGER, 1, 10, "& Shovel~");
+    k_pick = store_kind(*this, TV_DIGGER, 4, 50, "& Pick~");
+    k_cloak = store_kind(*this, TV_CLOAK, 1, 5, "& Cloak~");
+    k_polearm = store_kind(*this, TV_POLEARM, 2, 120, "& Spear~");
+    k_magic_book = store_kind(*this, TV_BOOK, 0, 25, "[First Steps]");
+    k_prayer_book = store_kind(*this, TV_PRAYER_BOOK, 0, 25, "[Small Mercies]");
+    k_boots = store_kind(*this, TV_BOOTS, 2, 4, "& Pair~ of Soft Boots");
     for (int k : {k_shot, k_bolt, k_shovel, k_pick, k_polearm}) {
         kinds[k].dd = 1;
         kinds[k].ds = 4;
@@ -57,7 +54,7 @@ void StoreWorld::SetUp()
     kinds[k_lantern].pval = 2;
     k_first_potion = static_cast<int>(kinds.size());
     for (int i = 0; i < POTION_KINDS; i++)
-        add_kind(*this, TV_POTION, static_cast<byte>(20 + i), 50, "Tonic");
+        store_kind(*this, TV_POTION, static_cast<byte>(20 + i), 50, "Tonic");
 
     limits.k_max = static_cast<u16b>(kinds.size());
     k_info = kinds.data();

@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "core/color.h"
+#include "core/message_log.h"
 #include "data/limits.h"
+#include "data/option_numbers.h"
+#include "game/game_state.h"
 #include "objects/object.h"
 #include "objects/object_info.h"
 #include "objects/tval.h"
@@ -348,4 +351,31 @@ TEST(LookMonDesc, StateWords)
     EXPECT_STREQ(tiny, "damaged");
     mon_list = nullptr;
     r_info = nullptr;
+}
+
+TEST_F(Look, TheCommandsSayWhatWasChosen)
+{
+    messages_init();
+    character_generated = true;
+    op_ptr->opt[OPT_auto_more] = true;
+    build({"#######", "#@....#", "#######"});
+    add_monster(Y + 1, X + 3);
+    const auto last = [] { return messages_num() ? std::string(message_str(0)) : std::string(); };
+
+    press("t");
+    do_cmd_target();
+    EXPECT_EQ(last(), "Target Selected.");
+    press("\x1b");
+    do_cmd_target();
+    EXPECT_EQ(last(), "Target Aborted.");
+
+    // Looking says nothing unless it ends on a target.
+    const int before = messages_num();
+    press("\x1b");
+    do_cmd_look();
+    EXPECT_EQ(messages_num(), before);
+    press("+t");
+    do_cmd_look();
+    EXPECT_EQ(last(), "Target Selected.");
+    EXPECT_EQ(p_ptr->energy_use, 0);
 }
