@@ -174,8 +174,9 @@ bool game_run::find_window(double seconds)
     while (now() < end && running()) {
         int status = 1;
         const std::string out = win_query("window " + quoted("Carnvel/65"), &status);
-        if (status == 0 && std::sscanf(out.c_str(), "%d %d %d %d %d %d", &client_x_, &client_y_, &client_w_,
-                                       &client_h_, &outer_x_, &outer_y_) == 6) {
+        if (status == 0 &&
+            std::sscanf(out.c_str(), "%d %d %d %d %d %d %d %d", &client_x_, &client_y_, &client_w_,
+                        &client_h_, &outer_x_, &outer_y_, &outer_w_, &outer_h_) == 8) {
             x_window_ = e2e_command("xdotool search --onlyvisible --name '^Carnvel/65$' | head -1");
             while (!x_window_.empty() && x_window_.back() == '\n')
                 x_window_.pop_back();
@@ -254,6 +255,26 @@ void game_run::click_menu(int index)
                 std::to_string(outer_y_ + y + h / 2) + " click 1");
 }
 
+void game_run::drag_corner(int dx, int dy)
+{
+    const int x = outer_x_ + outer_w_ - 2;
+    const int y = outer_y_ + outer_h_ - 2;
+    focus();
+    e2e_command("xdotool mousemove --sync " + std::to_string(x) + " " + std::to_string(y) +
+                " mousedown 1 sleep 0.2 mousemove --sync " + std::to_string(x + dx) + " " +
+                std::to_string(y + dy) + " sleep 0.2 mouseup 1");
+}
+
+int game_run::cols() const
+{
+    return (client_w_ - BORDER) / CELL_W;
+}
+
+int game_run::rows() const
+{
+    return (client_h_ - BORDER) / CELL_H;
+}
+
 std::string game_run::shoot()
 {
     const std::string path = dir_.file("shot.ppm");
@@ -265,7 +286,7 @@ screen_cells game_run::screen()
 {
     screenshot shot;
     if (!screenshot_read_ppm(shoot(), shot)) ADD_FAILURE() << "no screenshot";
-    return screen_text(shot, main_font(), client_x_ + BORDER, client_y_ + BORDER, 80, 24);
+    return screen_text(shot, main_font(), client_x_ + BORDER, client_y_ + BORDER, cols(), rows());
 }
 
 bool game_run::wait_screen(const std::function<bool(const screen_cells &)> &check, double seconds,

@@ -45,8 +45,14 @@ public:
     void key(const std::string &keysym); // one key with modifiers, e.g. "ctrl+s", "Return"
     void click_cell(int x, int y, int button = 1);
     void click_menu(int index); // an item of the menu bar
+    // Drags the bottom-right corner of the window's frame by (dx, dy) pixels.
+    void drag_corner(int dx, int dy);
 
-    // The main window's 80x24 cells now.
+    // The window's size in cells, from its client area.
+    int cols() const;
+    int rows() const;
+
+    // The main window's cells now, as many as its client area holds.
     screen_cells screen();
     // Waits until the screen shows the text (or the test passes over it); the last screen.
     bool wait_text(const std::string &text, double seconds, screen_cells *last = nullptr);
@@ -61,7 +67,7 @@ private:
     pid_t pid_ = -1;
     int status_ = -1;
     int client_x_ = 0, client_y_ = 0, client_w_ = 0, client_h_ = 0;
-    int outer_x_ = 0, outer_y_ = 0;
+    int outer_x_ = 0, outer_y_ = 0, outer_w_ = 0, outer_h_ = 0;
     std::string x_window_;
 
     std::string shoot();

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
 
 #include "game_run.h"
 
@@ -55,4 +58,53 @@ TEST(StartUp, PromptWaitsForTheFileMenu)
     run.click_menu(0);
     run.key("x");
     EXPECT_EQ(run.wait_exit(20), 0);
+}
+
+// The INI file as sections of keys.
+static std::map<std::string, std::map<std::string, std::string>> read_ini(const std::string &path)
+{
+    std::map<std::string, std::map<std::string, std::string>> out;
+    std::ifstream in(path);
+    std::string line, section;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.size() > 2 && line[0] == '[') {
+            section = line.substr(1, line.find(']') - 1);
+            out[section];
+        } else if (const std::size_t eq = line.find('='); eq != std::string::npos) {
+            out[section][line.substr(0, eq)] = line.substr(eq + 1);
+        }
+    }
+    return out;
+}
+
+TEST(StartUp, ResizedWindowKeptInTheSettings)
+{
+    game_run run;
+    run.start();
+    ASSERT_TRUE(run.find_window(30));
+    ASSERT_TRUE(run.wait_text("[Choose 'New'", 30));
+    ASSERT_EQ(run.cols(), 80);
+    run.drag_corner(160, 26);
+    ASSERT_TRUE(run.find_window(10));
+    EXPECT_EQ(run.cols(), 100);
+    EXPECT_EQ(run.rows(), 26);
+    screen_cells cells;
+    // The terminal took the new size: its rows are as wide as the window's cells.
+    EXPECT_TRUE(run.wait_screen([](const screen_cells &c) { return c.find("[Choose 'New'"); }, 10, &cells))
+        << cells.dump();
+    run.keep_shot("resized");
+    run.click_menu(0);
+    run.key("x");
+    ASSERT_EQ(run.wait_exit(20), 0);
+
+    const auto ini = read_ini(run.app() + "/carnvel.INI");
+    ASSERT_TRUE(ini.count("Carnvel"));
+    EXPECT_EQ(ini.at("Carnvel").at("Graphics"), "0");
+    for (int i = 0; i < 8; ++i)
+        EXPECT_TRUE(ini.count("Term-" + std::to_string(i))) << i;
+    EXPECT_EQ(ini.at("Term-0").at("NumCols"), "100");
+    EXPECT_EQ(ini.at("Term-0").at("NumRows"), "26");
+    EXPECT_EQ(ini.at("Term-0").at("Visible"), "1");
+    EXPECT_EQ(ini.at("Term-1").at("Visible"), "0");
 }

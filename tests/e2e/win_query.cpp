@@ -3,7 +3,7 @@
 // shares windows between its processes but not menus, so the menu is measured on a
 // window of this program's own carrying a copy of the game's menu resource.
 //
-//   win_query window TITLE   client x y w h and outer x y of a visible top-level window
+//   win_query window TITLE   client x y w h, outer x y w h of a visible top-level window
 //   win_query box            "title<TAB>text<TAB>owner" of a visible message box
 //   win_query box-ok         answers that box with OK
 //   win_query menu INDEX     x y w h of menu bar item INDEX from the window's outer corner
@@ -59,8 +59,8 @@ static int query_window(const char *title)
     GetWindowRect(hwnd, &outer);
     POINT origin{0, 0};
     ClientToScreen(hwnd, &origin);
-    std::printf("%ld %ld %ld %ld %ld %ld\n", origin.x, origin.y, client.right, client.bottom, outer.left,
-                outer.top);
+    std::printf("%ld %ld %ld %ld %ld %ld %ld %ld\n", origin.x, origin.y, client.right, client.bottom,
+                outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top);
     return 0;
 }
 

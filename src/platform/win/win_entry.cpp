@@ -6,31 +6,13 @@
 #include "core/front_end.h"
 #include "game/game_command.h"
 #include "game/game_loop.h"
-#include "platform/win/key_sequence.h"
 #include "platform/win/display_colors.h"
 #include "ui/display.h"
-
-static bool register_class(HINSTANCE instance, WNDPROC proc, const char *menu, const char *name)
-{
-    WNDCLASSA wc{};
-    wc.style = CS_CLASSDC;
-    wc.lpfnWndProc = proc;
-    wc.cbWndExtra = sizeof(term_data *);
-    wc.hInstance = instance;
-    wc.hIcon = hIcon;
-    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-    wc.lpszMenuName = menu;
-    wc.lpszClassName = name;
-    return RegisterClassA(&wc) != 0;
-}
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR command_line, int)
 {
     if (!previous) {
-        hIcon = LoadIconA(instance, "CARNVEL");
-        if (!register_class(instance, CarnvelWndProc, "CARNVEL", AppName)) ExitProcess(1);
-        if (!register_class(instance, CarnvelListProc, nullptr, CrvList)) ExitProcess(2);
+        if (const int failed = register_window_classes(instance)) ExitProcess(static_cast<UINT>(failed));
     }
     hInstance = instance;
     plog_aux = hack_plog;
@@ -38,8 +20,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR command_line, i
 
     init_stuff();
 
-    for (const byte *k = special_key_list; *k; ++k)
-        special_key[*k] = true;
+    set_special_keys();
 
     HDC hdc = GetDC(nullptr);
     colors16 = GetDeviceCaps(hdc, BITSPIXEL) == 4;

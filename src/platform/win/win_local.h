@@ -27,6 +27,7 @@ extern game_command cmd;
 
 // Virtual keys sent to the game as key sequences rather than characters.
 extern bool special_key[256];
+void set_special_keys();
 
 // Start-up checks; each missing directory or file ends the program naming it.
 void init_stuff();
@@ -94,6 +95,32 @@ void release_windows();
 
 // The File menu's commands.
 void process_menus(int command);
+
+// The INI file: the [Carnvel] section and one [Term-n] section per window.
+void load_prefs();
+void load_prefs_aux(term_data *td, const char *section);
+void save_prefs();
+void save_prefs_aux(term_data *td, const char *section);
+
+// The gamma the colours are corrected by; 0 for none.
+extern int gamma_correction;
+
+// Asks for a font file for the window and applies it.
+void term_change_font(term_data *td);
+
+// Draws n characters into a device context as the text hook does, for td's cells.
+void term_draw_text(HDC hdc, const term_data *td, int x, int y, int n, byte attr, const char *s);
+
+// Settings changed by options or menus: colours and window sizes (the react request).
+void Term_xtra_win_react();
+
+// GDI objects the front end made and has not deleted; it stays level while drawing.
+extern int gdi_objects_live;
+HGDIOBJ gdi_made(HGDIOBJ obj);
+void gdi_delete(HGDIOBJ obj);
+
+// Registers the two window classes: 0, or 1 when the main class failed, 2 the other.
+int register_window_classes(HINSTANCE instance);
 
 // Saves the game before the program ends; false (the game goes on) when the save failed.
 bool save_game_for_exit();

@@ -13,6 +13,7 @@
 #include "core/term.h"
 #include "data/init.h"
 #include "data/paths.h"
+#include "platform/win/key_sequence.h"
 #include "platform/win/start_paths.h"
 #include "save/savefile.h"
 #include "ui/message_line.h"
@@ -29,6 +30,12 @@ bool colors16;
 game_command cmd;
 
 bool special_key[256];
+
+void set_special_keys()
+{
+    for (const byte *k = special_key_list; *k; ++k)
+        special_key[*k] = true;
+}
 
 static constexpr std::size_t PATH_LEN = 1024;
 
@@ -156,6 +163,7 @@ void hook_plog(const char *text)
 void hook_quit(const char *text)
 {
     if (text) MessageBoxA(data[0].window, text, "Error", MB_ICONEXCLAMATION | MB_OK);
+    save_prefs();
     release_windows();
     UnregisterClassA(AppName, hInstance);
     UnregisterClassA(CrvList, hInstance);
@@ -167,6 +175,29 @@ void hook_quit(const char *text)
     argv0 = nullptr;
     string_free(program);
     ExitProcess(exit_status(text));
+}
+
+static bool register_class(HINSTANCE instance, WNDPROC proc, const char *menu, const char *name)
+{
+    WNDCLASSA wc{};
+    wc.style = CS_CLASSDC;
+    wc.lpfnWndProc = proc;
+    wc.cbWndExtra = sizeof(term_data *); // the window's record
+    wc.hInstance = instance;
+    wc.hIcon = hIcon;
+    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+    wc.lpszMenuName = menu;
+    wc.lpszClassName = name;
+    return RegisterClassA(&wc) != 0;
+}
+
+int register_window_classes(HINSTANCE instance)
+{
+    hIcon = LoadIconA(instance, "CARNVEL");
+    if (!register_class(instance, CarnvelWndProc, "CARNVEL", AppName)) return 1;
+    if (!register_class(instance, CarnvelListProc, nullptr, CrvList)) return 2;
+    return 0;
 }
 
 void signals_ignore_tstp() {}

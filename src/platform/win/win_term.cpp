@@ -2,6 +2,9 @@
 // layer draws and reads input through.
 #include "platform/win/win_local.h"
 
+#include <commdlg.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -16,6 +19,19 @@
 
 term_data data[MAX_TERM_DATA];
 term_data *my_td;
+
+int gdi_objects_live;
+
+HGDIOBJ gdi_made(HGDIOBJ obj)
+{
+    if (obj) ++gdi_objects_live;
+    return obj;
+}
+
+void gdi_delete(HGDIOBJ obj)
+{
+    if (obj && DeleteObject(obj)) --gdi_objects_live;
+}
 
 static HBRUSH cursor_brush;
 
@@ -102,6 +118,7 @@ static errr Term_xtra_win(int request, int value)
     case TERM_XTRA_CLEAR: clear_window(active_td()); return 0;
     case TERM_XTRA_NOISE: MessageBeep(MB_ICONASTERISK); return 0;
     case TERM_XTRA_IDLE: pump_one(false); return 0;
+    case TERM_XTRA_REACT: Term_xtra_win_react(); return 0;
     case TERM_XTRA_DELAY:
         if (value > 0) Sleep(static_cast<DWORD>(value));
         return 0;
@@ -140,19 +157,58 @@ static errr Term_wipe_win(int x, int y, int n)
     return 0;
 }
 
+void term_draw_text(HDC hdc, const term_data *td, int x, int y, int n, byte attr, const char *s)
+{
+    RECT rc = cell_rect(td, x, y, n);
+    SetBkColor(hdc, RGB(0, 0, 0));
+    SetTextColor(hdc, text_colour(attr));
+    HGDIOBJ old_font = SelectObject(hdc, td->font);
+    if (td->bizarre || td->tile_wid != td->font_wid || td->tile_hgt != td->font_hgt) {
+        // One character at a time, each centred in its cell.
+        ExtTextOutA(hdc, 0, 0, ETO_OPAQUE, &rc, nullptr, 0, nullptr);
+        rc.left += (td->tile_wid - td->font_wid) / 2;
+        rc.top += (td->tile_hgt - td->font_hgt) / 2;
+        rc.right = rc.left + td->font_wid;
+        rc.bottom = rc.top + td->font_hgt;
+        for (int i = 0; i < n; ++i) {
+            ExtTextOutA(hdc, rc.left, rc.top, ETO_CLIPPED, &rc, s + i, 1, nullptr);
+            OffsetRect(&rc, td->tile_wid, 0);
+        }
+    } else {
+        ExtTextOutA(hdc, rc.left, rc.top, ETO_OPAQUE | ETO_CLIPPED, &rc, s, static_cast<UINT>(n), nullptr);
+    }
+    SelectObject(hdc, old_font);
+}
+
 static errr Term_text_win(int x, int y, int n, byte attr, const char *s)
 {
     term_data *td = active_td();
     if (!td->window) return 0;
     HDC hdc = GetDC(td->window);
-    const RECT rc = cell_rect(td, x, y, n);
-    SetBkColor(hdc, RGB(0, 0, 0));
-    SetTextColor(hdc, text_colour(attr));
-    HGDIOBJ old_font = SelectObject(hdc, td->font);
-    ExtTextOutA(hdc, rc.left, rc.top, ETO_OPAQUE | ETO_CLIPPED, &rc, s, static_cast<UINT>(n), nullptr);
-    SelectObject(hdc, old_font);
+    term_draw_text(hdc, td, x, y, n, attr, s);
     ReleaseDC(td->window, hdc);
     return 0;
+}
+
+// Colours from the colour table, and each window's terminal at its window's size.
+void Term_xtra_win_react()
+{
+    if (colors16) {
+        for (int i = 0; i < 256; ++i)
+            win_pal[i] = carnvel_color_table[i][0];
+    } else {
+        for (int i = 0; i < 256; ++i)
+            win_clr[i] =
+                win_colour(carnvel_color_table[i][1], carnvel_color_table[i][2], carnvel_color_table[i][3]);
+    }
+    for (term_data &td : data) {
+        if (!td.t.wanted || (td.cols == td.t.width && td.rows == td.t.height)) continue;
+        term *old = Term;
+        Term_activate(&td.t);
+        Term_resize(td.cols, td.rows);
+        Term_redraw();
+        Term_activate(old);
+    }
 }
 
 // Set-up.
@@ -217,7 +273,7 @@ static bool font_used_elsewhere(const term_data *td, const char *name)
 int term_force_font(term_data *td, const char *path)
 {
     if (!path) return 1;
-    if (td->font) DeleteObject(td->font);
+    gdi_delete(td->font);
     td->font = nullptr;
     if (td->font_file) {
         if (!font_used_elsewhere(td, td->font_file)) term_remove_font(td->font_file);
@@ -240,8 +296,9 @@ int term_force_font(term_data *td, const char *path)
     char face[1024];
     my_strcpy(face, base, sizeof face);
     face[len - 4] = '\0';
-    td->font = CreateFontA(hgt, wid, 0, 0, FW_DONTCARE, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH, face);
+    td->font = static_cast<HFONT>(
+        gdi_made(CreateFontA(hgt, wid, 0, 0, FW_DONTCARE, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH, face)));
     if (!wid || !hgt) {
         HDC hdc = GetDC(nullptr);
         HGDIOBJ old = SelectObject(hdc, td->font);
@@ -284,7 +341,7 @@ static void set_defaults()
     }
 }
 
-static void set_styles()
+static void set_styles_after_prefs()
 {
     data[0].visible = true;
     data[0].style = WS_OVERLAPPEDWINDOW | WS_VISIBLE | (data[0].maximized ? WS_MAXIMIZE : 0);
@@ -307,6 +364,9 @@ static void load_fonts()
             td.tile_hgt = 13;
             td.bizarre = true;
         }
+        // No size from the INI file or the font's name: the font's own cell.
+        if (td.tile_wid < 1) td.tile_wid = std::max(td.font_wid, 1);
+        if (td.tile_hgt < 1) td.tile_hgt = std::max(td.font_hgt, 1);
         term_getsize(&td);
         term_window_resize(&td);
     }
@@ -324,7 +384,8 @@ static HWND create_window(term_data *td, const char *cls)
 void init_windows()
 {
     set_defaults();
-    set_styles();
+    load_prefs();
+    set_styles_after_prefs();
     load_fonts();
 
     for (int i = MAX_TERM_DATA - 1; i >= 1; --i) {
@@ -353,7 +414,7 @@ void init_windows()
     SetActiveWindow(main_td->window);
     SetWindowPos(main_td->window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 
-    cursor_brush = CreateSolidBrush(win_clr[11]);
+    cursor_brush = static_cast<HBRUSH>(gdi_made(CreateSolidBrush(win_clr[11])));
     pump_all();
 }
 
@@ -364,7 +425,7 @@ void release_windows()
         if (td->font_file && !font_used_elsewhere(td, td->font_file)) term_remove_font(td->font_file);
         string_free(td->font_file);
         td->font_file = nullptr;
-        if (td->font) DeleteObject(td->font);
+        gdi_delete(td->font);
         td->font = nullptr;
         string_free(td->font_want);
         td->font_want = nullptr;
@@ -375,8 +436,35 @@ void release_windows()
             carnvel_term[i] = nullptr;
         }
     }
-    if (cursor_brush) DeleteObject(cursor_brush);
+    gdi_delete(cursor_brush);
     cursor_brush = nullptr;
+}
+
+void term_change_font(term_data *td)
+{
+    char path[1024];
+    my_strcpy(path, td->font_file ? td->font_file : "", 128);
+    OPENFILENAMEA ofn{};
+    ofn.lStructSize = sizeof ofn;
+    ofn.hwndOwner = data[0].window;
+    ofn.lpstrFilter = "Carnvel Font Files (*.fon)\0*.fon\0";
+    ofn.nFilterIndex = 1;
+    ofn.lpstrFile = path;
+    ofn.nMaxFile = 128;
+    ofn.lpstrInitialDir = CARNVEL_DIR_XTRA_FONT;
+    ofn.Flags = OFN_FILEMUSTEXIST | OFN_NOCHANGEDIR;
+    ofn.lpstrDefExt = "fon";
+    if (!GetOpenFileNameA(&ofn)) return;
+    if (term_force_font(td, path)) {
+        char fallback[1024];
+        std::snprintf(fallback, sizeof fallback, "%s\\%s", CARNVEL_DIR_XTRA_FONT, DEFAULT_FONT);
+        term_force_font(td, fallback);
+    }
+    td->bizarre = true;
+    td->tile_wid = std::max(td->font_wid, 1);
+    td->tile_hgt = std::max(td->font_hgt, 1);
+    term_getsize(td);
+    term_window_resize(td);
 }
 
 // Repainting.
