@@ -393,6 +393,8 @@ protected:
         r_info[orc].flags0 = 0;
         r_info[orc].flags1 = 0;
         r_info[orc].flags2 = RF2_ORC;
+        // It walks and carries; casting would use its turns.
+        r_info[orc].freq_innate = r_info[orc].freq_spell = 0;
         // The grid it steps on is in view and lit, so the orc stays seen there.
         for (int x = 1; x <= 5; x++)
             cave_info[1][x] |= INFO_VIEW | INFO_SEEN;
