@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,12 +16,14 @@
 #include "objects/object.h"
 #include "objects/pack.h"
 #include "player/player.h"
+#include "support/ascii_map.h"
 #include "support/combat_world.h"
 #include "support/message_catcher.h"
 #include "world/mon_learn.h"
 #include "world/mon_turn.h"
 #include "world/monster.h"
 #include "world/monster_lore.h"
+#include "world/grid.h"
 #include "world/monster_race.h"
 
 namespace {
@@ -260,6 +263,40 @@ TEST_F(MonsterMelee, ALightThatBurnsDimsAndAnArtifactDoesNot)
     make_attack_normal(m);
     EXPECT_EQ(inventory[INVEN_LIGHT].timeout, 300) << "its timeout is its recharge";
     EXPECT_EQ(times_logged("Your light dims."), 1);
+}
+
+TEST_F(MonsterMelee, AShatteringBlowHardEnoughShakesTheLevel)
+{
+    p_ptr->depth = 5;
+    const struct {
+        int dam;
+        bool quake;
+    } cases[] = {{23, false}, {24, true}};
+    for (const auto &c : cases) {
+        build_ascii_level({
+            "###############",
+            "#.............#",
+            "#.@...........#",
+            "#.............#",
+            "###############",
+        });
+        std::fill(monsters.begin(), monsters.end(), monster_type{});
+        mon_max = 1;
+        mon_cnt = 0;
+        const int m = striker(R_KOBOLD, {{RBM_HIT, RBE_SHATTER, static_cast<byte>(c.dam), 1}});
+        std::vector<int> before;
+        for (int y = 1; y <= 5; y++)
+            for (int x = 1; x <= 15; x++)
+                before.push_back(cave_feat[y][x]);
+        while (!times_logged("The kobold hits you."))
+            make_attack_normal(m);
+        int changed = 0, i = 0;
+        for (int y = 1; y <= 5; y++)
+            for (int x = 1; x <= 15; x++)
+                changed += cave_feat[y][x] != before[static_cast<std::size_t>(i++)];
+        EXPECT_EQ(changed > 0, c.quake) << c.dam;
+        messages_init();
+    }
 }
 
 TEST_F(MonsterMelee, AKillingBlowEndsTheBlows)
