@@ -185,6 +185,35 @@ TEST_F(Attack, TwoRingsMultiplyAPlainWeaponsDice)
     EXPECT_TRUE(inventory[INVEN_WIELD].ident & IDENT_SENSED);
 }
 
+TEST_F(Attack, ImpactShakesTheLevelAfterAHardBlow)
+{
+    // 1d1 dice: the blow's damage is the dice, past 50 a weapon of impact shakes the level.
+    for (const auto &[dice, quake] : std::vector<std::pair<int, bool>>{{50, false}, {51, true}}) {
+        TearDown();
+        SetUp();
+        p_ptr->depth = 5;
+        build_ascii_level({
+            "###############",
+            "#.............#",
+            "#.@...........#",
+            "#.............#",
+            "###############",
+        });
+        object_type hammer = make(CK_SWORD);
+        hammer.dice_num = static_cast<byte>(dice);
+        hammer.dice_sides = 1;
+        inventory[INVEN_WIELD] = hammer;
+        monster_type *mon = neighbour(R_KOBOLD);
+        mon->hp = mon->max_hp = 30000;
+        plain_melee(1);
+        p_ptr->state.impact = true;
+        const std::vector<std::string> before = ascii_info_rows(5, 15, INFO_WALL);
+        while (mon->hp == 30000)
+            py_attack(mon->grid_y, mon->grid_x);
+        EXPECT_EQ(ascii_info_rows(5, 15, INFO_WALL) != before, quake) << dice;
+    }
+}
+
 TEST_F(Attack, AKillEndsTheBlowsAndKeepsTheGlow)
 {
     monster_type *mon = neighbour(R_KOBOLD);
