@@ -2,6 +2,10 @@
 //
 //   carnvel_assets bdf DRAWING FACE OUT   a BDF bitmap font (fontforge turns it into a .FON)
 //   carnvel_assets icon DRAWING OUT       a 32-bit Windows icon
+//   carnvel_assets tiles FONT8x13 FONT6x10 OUTDIR
+//                                         the tile sheets and masks of the three tile modes
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -9,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "core/front_end.h"
 #include "font_drawing.h"
+#include "tile_layout.h"
 
 namespace {
 
@@ -145,9 +151,115 @@ bool write_icon(const picture_drawing &pic, const std::string &out_path, std::st
     return static_cast<bool>(out);
 }
 
+// An 8-bit BMP with a 40-byte header: the palette given, then rows bottom-up.
+bool write_bmp8(const std::string &path, int width, int height, const std::vector<std::uint32_t> &palette,
+                const std::vector<std::uint8_t> &pixels)
+{
+    const std::uint32_t row = (static_cast<std::uint32_t>(width) + 3) & ~3u;
+    const std::uint32_t table = static_cast<std::uint32_t>(palette.size()) * 4;
+    const std::uint32_t offset = 14 + 40 + table;
+    std::vector<std::uint8_t> f = {'B', 'M'};
+    put32(f, offset + row * static_cast<std::uint32_t>(height));
+    put32(f, 0);
+    put32(f, offset);
+    put32(f, 40);
+    put32(f, static_cast<std::uint32_t>(width));
+    put32(f, static_cast<std::uint32_t>(height));
+    put16(f, 1);
+    put16(f, 8);
+    put32(f, 0);
+    put32(f, row * static_cast<std::uint32_t>(height));
+    put32(f, 2835);
+    put32(f, 2835);
+    put32(f, static_cast<std::uint32_t>(palette.size()));
+    put32(f, 0);
+    for (std::uint32_t rgb : palette) {
+        f.push_back(rgb & 0xFF);
+        f.push_back((rgb >> 8) & 0xFF);
+        f.push_back((rgb >> 16) & 0xFF);
+        f.push_back(0);
+    }
+    for (int y = height - 1; y >= 0; --y) {
+        f.insert(f.end(), pixels.begin() + static_cast<std::ptrdiff_t>(y) * width,
+                 pixels.begin() + static_cast<std::ptrdiff_t>(y + 1) * width);
+        f.resize(f.size() + (row - static_cast<std::uint32_t>(width)), 0);
+    }
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char *>(f.data()), static_cast<std::streamsize>(f.size()));
+    return static_cast<bool>(out);
+}
+
+// The glyph of a tile fitted to a cell: the large font at the largest whole scale that
+// fits, or, in cells too small for it, the small font's body, centred either way.
+struct glyph_fit {
+    const font_drawing *font;
+    int scale, left, top, first_row;
+};
+
+glyph_fit fit_glyph(const font_drawing &large, const font_drawing &small, int cell_w, int cell_h)
+{
+    const int scale = std::min(cell_w / large.width, cell_h / large.height);
+    if (scale >= 1)
+        return {&large, scale, (cell_w - large.width * scale) / 2, (cell_h - large.height * scale) / 2, 0};
+    // The small font's top row is always blank; its last row is the second descender row.
+    const int rows = std::min(small.height - 2, cell_h);
+    return {&small, 1, (cell_w - small.width) / 2 + 1, (cell_h - rows) / 2, 1};
+}
+
+bool glyph_ink(const glyph_fit &fit, int code, int x, int y)
+{
+    if (x < fit.left || y < fit.top) return false;
+    return fit.font->ink(code, (x - fit.left) / fit.scale, (y - fit.top) / fit.scale + fit.first_row);
+}
+
+// What tile (column, row) shows: a glyph and its colour, or nothing.
+bool tile_picture(int column, int row, int *code, int *colour)
+{
+    for (const lit_tile_slot &slot : lit_tile_slots) {
+        const int offset = column - slot.column;
+        if (offset < -1 || offset > 2) continue;
+        *code = static_cast<unsigned char>(slot.glyph);
+        *colour = offset == 0 ? row : offset == 1 ? TILE_DARK_COLOUR : TILE_LIT_COLOUR;
+        return true;
+    }
+    if (column < 32 || column > 126) return false;
+    *code = column;
+    *colour = row;
+    return true;
+}
+
+bool write_sheet(const font_drawing &large, const font_drawing &small, int cell_w, int cell_h,
+                 const std::string &sheet_path, const std::string &mask_path)
+{
+    const int width = TILE_SHEET_COLUMNS * cell_w;
+    const int height = TILE_SHEET_ROWS * cell_h;
+    std::vector<std::uint8_t> sheet(static_cast<std::size_t>(width) * height, 0);
+    std::vector<std::uint8_t> mask(sheet.size(), 1);
+    const glyph_fit fit = fit_glyph(large, small, cell_w, cell_h);
+    for (int row = 0; row < TILE_SHEET_ROWS; ++row)
+        for (int column = 0; column < TILE_SHEET_COLUMNS; ++column) {
+            int code = 0, colour = 0;
+            if (!tile_picture(column, row, &code, &colour)) continue;
+            for (int y = 0; y < cell_h; ++y)
+                for (int x = 0; x < cell_w; ++x) {
+                    if (!glyph_ink(fit, code, x, y)) continue;
+                    const std::size_t at =
+                        static_cast<std::size_t>(row * cell_h + y) * width + column * cell_w + x;
+                    sheet[at] = static_cast<std::uint8_t>(colour);
+                    mask[at] = 0;
+                }
+        }
+    std::vector<std::uint32_t> palette;
+    for (const auto &c : carnvel_default_colors)
+        palette.push_back((std::uint32_t{c[1]} << 16) | (std::uint32_t{c[2]} << 8) | c[3]);
+    if (!write_bmp8(sheet_path, width, height, palette, sheet)) return false;
+    return mask_path.empty() || write_bmp8(mask_path, width, height, {0x000000, 0xFFFFFF}, mask);
+}
+
 int usage()
 {
-    std::fprintf(stderr, "usage: carnvel_assets bdf DRAWING FACE OUT | icon DRAWING OUT\n");
+    std::fprintf(stderr,
+                 "usage: carnvel_assets bdf DRAWING FACE OUT | icon DRAWING OUT | tiles F8x13 F6x10 DIR\n");
     return 2;
 }
 
@@ -177,6 +289,19 @@ int main(int argc, char **argv)
             return 1;
         }
         return 0;
+    }
+    if (what == "tiles" && argc == 5) {
+        font_drawing large, small;
+        if (!font_drawing_read(argv[2], large, error) || !font_drawing_read(argv[3], small, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 1;
+        }
+        const std::string dir = std::string(argv[4]) + "/";
+        const bool ok = write_sheet(large, small, 8, 8, dir + "8X8.BMP", "") &&
+                        write_sheet(large, small, 16, 16, dir + "16X16.BMP", dir + "mask.bmp") &&
+                        write_sheet(large, small, 32, 32, dir + "32x32.bmp", dir + "mask32.bmp");
+        if (!ok) std::fprintf(stderr, "cannot write the tile sheets in %s\n", argv[4]);
+        return ok ? 0 : 1;
     }
     return usage();
 }

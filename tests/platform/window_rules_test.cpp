@@ -216,6 +216,15 @@ TEST(GameSettings, GraphicsModeWithinRange)
         EXPECT_EQ(g.graphics, want) << text;
         EXPECT_TRUE(g.wizard);
     }
+    // A gamma the colour series cannot hold is moved into 26-486; 0 stays none.
+    for (const auto &[text, want] :
+         std::vector<std::pair<const char *, int>>{{"0", 0}, {"1", 26}, {"300", 300}, {"9999", 486}}) {
+        fake_profile ini;
+        ini.values[{"Carnvel", "Gamma"}] = text;
+        game_settings g{};
+        game_settings_load(ini.access(), g);
+        EXPECT_EQ(g.gamma, want) << text;
+    }
     fake_profile ini;
     game_settings_save(ini.access(), game_settings{2, true, true, true, 300});
     EXPECT_EQ(ini.writes, (std::vector<std::string>{"Carnvel:Graphics=2", "Carnvel:Bigtile=1"}));

@@ -5,6 +5,8 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
+#include <cstdint>
+
 #include "core/term.h"
 #include "core/types.h"
 #include "game/game_command.h"
@@ -118,6 +120,37 @@ void Term_xtra_win_react();
 extern int gdi_objects_live;
 HGDIOBJ gdi_made(HGDIOBJ obj);
 void gdi_delete(HGDIOBJ obj);
+
+// A bitmap read from a BMP file: the tile sheet (infGraph) or its mask (infMask).
+struct dib_info {
+    std::uint8_t *memory; // header, colour table and pixels, as GDI takes them
+    HBITMAP bitmap;
+    HPALETTE palette;        // the stock default palette for a bitmap without colours
+    byte cell_wid, cell_hgt; // the sheet's tile size
+};
+
+extern dib_info infGraph;
+extern dib_info infMask;
+extern HPALETTE hPal;         // the logical palette in use on paletted displays
+extern int can_use_graphics;  // the mode last loaded
+extern bool use_transparency; // monsters and objects drawn over their terrain
+
+bool ReadDIB(HWND window, const char *path, dib_info *dib);
+void FreeDIB(dib_info *dib);
+// Loads the sheet (and mask) of arg_graphics; false after a warning.
+bool init_graphics();
+bool new_palette();
+// Releases the sheet, the mask and the palette.
+void release_graphics();
+
+errr Term_pict_win(int x, int y, int n, const byte *ap, const char *cp, const byte *tap, const char *tcp);
+// Draws n tiles into a device context as the picture hook does, for td's cells.
+void term_draw_picts(HDC hdc, const term_data *td, int x, int y, int n, const byte *ap, const char *cp,
+                     const byte *tap, const char *tcp);
+
+// The overhead map view: the whole level in the main window until a key is pressed.
+void windows_map();
+void windows_map_aux();
 
 // Registers the two window classes: 0, or 1 when the main class failed, 2 the other.
 int register_window_classes(HINSTANCE instance);

@@ -165,6 +165,7 @@ void hook_quit(const char *text)
     if (text) MessageBoxA(data[0].window, text, "Error", MB_ICONEXCLAMATION | MB_OK);
     save_prefs();
     release_windows();
+    release_graphics();
     UnregisterClassA(AppName, hInstance);
     UnregisterClassA(CrvList, hInstance);
     if (hIcon) DestroyIcon(hIcon);

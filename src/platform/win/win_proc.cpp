@@ -55,6 +55,18 @@ static bool common_message(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam, LR
         Term_keypress(static_cast<int>(wparam));
         result = 0;
         return true;
+    case WM_PALETTECHANGED:
+        if (reinterpret_cast<HWND>(wparam) == hwnd) return false;
+        [[fallthrough]];
+    case WM_QUERYNEWPALETTE: {
+        if (!paletted || !hPal) return false;
+        HDC hdc = GetDC(hwnd);
+        SelectPalette(hdc, hPal, FALSE);
+        if (RealizePalette(hdc)) InvalidateRect(hwnd, nullptr, TRUE);
+        ReleaseDC(hwnd, hdc);
+        result = 0;
+        return true;
+    }
     default: return false;
     }
 }

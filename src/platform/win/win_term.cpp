@@ -15,6 +15,8 @@
 #include "core/strings.h"
 #include "data/paths.h"
 #include "platform/win/font_names.h"
+#include "platform/win/gamma_table.h"
+#include "ui/visuals.h"
 #include "platform/win/display_colors.h"
 
 term_data data[MAX_TERM_DATA];
@@ -131,6 +133,12 @@ static errr frame_cells(int x, int y, int n)
     term_data *td = active_td();
     if (!td->window) return 0;
     RECT rc = cell_rect(td, x, y, n);
+    if (td->map_active) {
+        rc.left = td->border_left + x * td->map_tile_wid;
+        rc.top = td->border_top + y * td->map_tile_hgt;
+        rc.right = rc.left + td->map_tile_wid;
+        rc.bottom = rc.top + td->map_tile_hgt;
+    }
     HDC hdc = GetDC(td->window);
     FrameRect(hdc, &rc, cursor_brush);
     ReleaseDC(td->window, hdc);
@@ -227,6 +235,7 @@ void term_data_link(term_data *td)
     t->bigcurs_hook = Term_bigcurs_win;
     t->wipe_hook = Term_wipe_win;
     t->text_hook = Term_text_win;
+    t->pict_hook = Term_pict_win;
     t->front_data = td;
 }
 
@@ -414,6 +423,8 @@ void init_windows()
     SetActiveWindow(main_td->window);
     SetWindowPos(main_td->window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 
+    if (gamma_correction > 0) build_gamma_table(gamma_correction);
+    new_palette();
     cursor_brush = static_cast<HBRUSH>(gdi_made(CreateSolidBrush(win_clr[11])));
     pump_all();
 }
@@ -471,6 +482,10 @@ void term_change_font(term_data *td)
 
 void term_data_redraw(term_data *td)
 {
+    if (td->map_active) {
+        windows_map_aux();
+        return;
+    }
     term *old = Term;
     Term_activate(&td->t);
     Term_redraw();
@@ -479,6 +494,10 @@ void term_data_redraw(term_data *td)
 
 void term_data_redraw_section(term_data *td, int x1, int y1, int x2, int y2)
 {
+    if (td->map_active) {
+        windows_map_aux();
+        return;
+    }
     term *old = Term;
     Term_activate(&td->t);
     Term_redraw_section(x1, y1, x2, y2);

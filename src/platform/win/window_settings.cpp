@@ -6,6 +6,7 @@
 
 #include "core/strings.h"
 #include "platform/win/font_names.h"
+#include "platform/win/gamma_table.h"
 
 static constexpr char DEFAULT_FONT[] = "8X13.FON";
 
@@ -67,7 +68,9 @@ void game_settings_load(const ini_access &ini, game_settings &g)
     g.bigtile = ini.get_int(ini.ctx, "Carnvel", "Bigtile", 0) != 0;
     g.wizard = ini.get_int(ini.ctx, "Carnvel", "Wizard", 0) != 0;
     g.rebalance = ini.get_int(ini.ctx, "Carnvel", "Rebalance", 0) != 0;
+    // The correction's series holds only gammas of 26-486; 0 is none.
     g.gamma = ini.get_int(ini.ctx, "Carnvel", "Gamma", 0);
+    if (g.gamma) g.gamma = gamma_within_series(g.gamma);
 }
 
 void game_settings_save(const ini_access &ini, const game_settings &g)

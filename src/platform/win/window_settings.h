@@ -47,7 +47,7 @@ struct game_settings {
     bool bigtile;
     bool wizard;
     bool rebalance;
-    int gamma; // 0 for none
+    int gamma; // 0 for none, else within 26-486
 };
 
 void game_settings_load(const ini_access &ini, game_settings &g);
