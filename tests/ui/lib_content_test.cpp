@@ -30,6 +30,7 @@
 #include "ui/color_names.h"
 #include "ui/key_text.h"
 #include "ui/keymap.h"
+#include "support/content.h"
 #include "support/temp_dir.h"
 #include "support/test_term.h"
 #include "ui/macro.h"
@@ -491,10 +492,12 @@ TEST(LibContent, EveryTileSetAndTextModeColourEveryClassAndDrawEverySpell)
         ASSERT_EQ(joined(walk.problems), "");
         for (int tval : classes)
             EXPECT_TRUE(walk.class_colour.count(tval)) << "class " << tval;
+        // The tile sets draw the same glyph in the same colour, from the tile sheets.
+        const int tile = std::string(c.file) == "graf.prf" ? 0x80 : 0;
         for (int index = 0x30; index <= 0x7F; index++) {
             ASSERT_TRUE(walk.misc.count(index)) << index;
-            EXPECT_EQ(walk.misc[index].first, index & 0x0F) << index;
-            EXPECT_EQ(walk.misc[index].second, glyphs[(index >> 4) - 3]) << index;
+            EXPECT_EQ(walk.misc[index].first, tile | (index & 0x0F)) << index;
+            EXPECT_EQ(walk.misc[index].second, tile | glyphs[(index >> 4) - 3]) << index;
         }
     }
 
@@ -535,6 +538,9 @@ TEST(LibContent, TheReaderTakesEveryPreferenceFile)
 
     ASSERT_EQ(process_pref_file("font.prf"), 0);
     EXPECT_EQ(tval_to_attr[TV_PRAYER_BOOK], COLOR_L_GREEN);
+    // The tile sets' pictures name every record, so the records must be there.
+    const content_load loaded = load_content({"terrain", "object", "flavor", "monster"});
+    ASSERT_TRUE(loaded) << loaded.where;
     for (const char *graf : {"old", "new", "tavro"}) {
         SCOPED_TRACE(graf);
         tval_to_attr.fill(COLOR_WHITE);
@@ -542,7 +548,7 @@ TEST(LibContent, TheReaderTakesEveryPreferenceFile)
         CARNVEL_GRAF = graf;
         ASSERT_EQ(process_pref_file("graf.prf"), 0);
         EXPECT_EQ(tval_to_attr[TV_GOLD], COLOR_YELLOW);
-        EXPECT_EQ(misc_to_char[0x7F], '\\');
+        EXPECT_EQ(misc_to_char[0x7F], static_cast<char>(0x80 | '\\')) << "a tile";
     }
 }
 
