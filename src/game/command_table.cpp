@@ -16,6 +16,7 @@
 #include "ui/command_repeat.h"
 #include "ui/command_request.h"
 #include "ui/save_game.h"
+#include "ui/knowledge.h"
 #include "ui/message_browser.h"
 #include "ui/small_commands.h"
 #include "ui/subwindows.h"
@@ -52,6 +53,7 @@ static constexpr cmd_entry cmd_info[] = {
     {"Display visible monster list", '[', do_cmd_monlist},
     {"Locate player on map", 'L', do_cmd_locate},
     {"Identify symbol", '/', do_cmd_query_symbol},
+    {"Check knowledge", '~', do_cmd_knowledge},
     {"Repeat level feeling", ctrl('F'), do_cmd_feeling},
     {"Show previous message", ctrl('O'), do_cmd_message_one},
     {"Show previous messages", ctrl('P'), do_cmd_messages},
@@ -70,6 +72,7 @@ static constexpr cmd_entry cmd_hidden[] = {
     {"Mouse click", 255, do_cmd_mouseclick},
     {"Toggle windows", ctrl('E'), toggle_inven_equip},
     {"Walk", ';', do_cmd_walk},
+    {"Check knowledge", '|', do_cmd_knowledge},
     {"Display menu of actions", '\n', do_cmd_menu},
     {"Display menu of actions", '\r', do_cmd_menu},
     {"Toggle wizard mode", ctrl('W'), do_cmd_wizard},

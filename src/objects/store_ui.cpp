@@ -32,6 +32,7 @@
 #include "ui/game_event.h"
 #include "ui/inkey.h"
 #include "ui/item_prompt.h"
+#include "ui/knowledge.h"
 #include "ui/menu.h"
 #include "ui/message_browser.h"
 #include "ui/message_line.h"
@@ -578,6 +579,8 @@ bool store_process_command(byte key, void *, int slot)
         break;
     case ctrl_key('E'): toggle_inven_equip(); break;
     case ctrl_key('P'): do_cmd_messages(); break;
+    case '|':
+    case '~': do_cmd_knowledge(); break;
     case ctrl_key('R'):
         Term_clear();
         store_flags |= STORE_FLAG_GOLD | STORE_FLAG_FRAME;

@@ -289,7 +289,7 @@ TEST_F(StartUp, TheShippedLibStartsParsedAndThenFromItsCaches)
         EXPECT_GT(alloc_ego_size, 0);
         EXPECT_EQ(op_ptr->window_flag[1], 0u);
         EXPECT_EQ(converted_list[27], nullptr);
-        EXPECT_EQ(converted_list['~'], do_cmd_unknown);
+        EXPECT_EQ(converted_list['Z'], do_cmd_unknown);
         // The basic preference file took effect and reads cleanly.
         bool mapped = false;
         for (const char *act : keymap_act[KEYMAP_MODE_STANDARD])

@@ -136,19 +136,23 @@ TEST_F(SquelchMenu, AutoInscriptionsOfSeenKinds)
     autoinscribe_init();
     kinds[K_DAGGER].seen = 1;
     kinds[K_WAND].seen = 1;
-    // From the options screen's last row: inscribe the first kind, then leave.
-    answer("{{@w1\r\x1b\x1b");
+    // From the options screen's last row the object knowledge page: down from the wands to
+    // the swords, inscribe the dagger, then leave.
+    answer("{2{@w1\r\x1b\x1b");
     do_cmd_options_item(nullptr, "Item squelch settings");
     EXPECT_STREQ(get_autoinscription(K_DAGGER), "@w1");
 
-    bool listed = false;
-    for (const std::vector<std::string> &s : screens)
-        if (s[0] == "Autoinscription setup" && s[2] == "    Dagger {@w1}" && s[3] == "    Stinking Cloud")
-            listed = true;
+    bool listed = false, inscribed = false;
+    for (const std::vector<std::string> &s : screens) {
+        if (s[2] != "Knowledge - known objects") continue;
+        listed = listed || s[6] == "Wand     | Stinking Cloud";
+        inscribed = inscribed || (s[6].rfind("Wand     | Dagger", 0) == 0 && s[6].find("@w1") == 55);
+    }
     EXPECT_TRUE(listed);
+    EXPECT_TRUE(inscribed);
 
-    answer("}\x1b");
-    do_cmd_knowledge_objects(nullptr, "Autoinscription setup");
+    answer("2}\x1b");
+    do_cmd_knowledge_objects(nullptr, nullptr);
     EXPECT_EQ(get_autoinscription(K_DAGGER), nullptr);
 }
 
