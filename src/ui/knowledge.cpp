@@ -677,6 +677,15 @@ void do_cmd_knowledge_artifacts(void *, const char *)
     display_knowledge("artifacts", members.data(), static_cast<int>(members.size()), groups, ops, nullptr);
 }
 
+// The members of a joined page: the rows of default_join.
+static std::vector<int> joined_members()
+{
+    std::vector<int> members(default_join.size());
+    for (std::size_t i = 0; i < members.size(); i++)
+        members[i] = static_cast<int>(i);
+    return members;
+}
+
 int default_group(int member)
 {
     return default_join[static_cast<std::size_t>(member)].group;
@@ -697,9 +706,7 @@ void do_cmd_knowledge_ego_items(void *, const char *)
             last = g;
         }
     }
-    std::vector<int> members(default_join.size());
-    for (std::size_t i = 0; i < members.size(); i++)
-        members[i] = static_cast<int>(i);
+    std::vector<int> members = joined_members();
     const knowledge_group_ops groups = {100, ego_group_name, compare_egos, default_group, nullptr};
     const knowledge_member_ops ops = {display_ego_item, desc_ego_fake, nullptr, nullptr,
                                       recall_prompt,    nullptr,       false};
@@ -713,9 +720,7 @@ void do_cmd_knowledge_monsters(void *, const char *)
     init_cmd_know();
     default_join.clear();
     for_each_monster_join([](int r, int g) { default_join.push_back({r, g}); });
-    std::vector<int> members(default_join.size());
-    for (std::size_t i = 0; i < members.size(); i++)
-        members[i] = static_cast<int>(i);
+    std::vector<int> members = joined_members();
     const knowledge_group_ops groups = {static_cast<int>(std::size(monster_group)) + 1, monster_group_name,
                                         compare_monsters, default_group, mon_summary};
     const knowledge_member_ops ops = {display_monster, mon_lore, m_xchar, m_xattr,

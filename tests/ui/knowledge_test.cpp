@@ -30,6 +30,18 @@
 
 namespace {
 
+// Keeps the rows of the screen each time it is drawn.
+void record_screens(test_term &t, std::vector<std::vector<std::string>> *screens)
+{
+    t.on_xtra = [&t, screens](int request, int) {
+        if (request != TERM_XTRA_FRESH) return;
+        std::vector<std::string> rows;
+        for (int y = 0; y < 24; y++)
+            rows.push_back(rtrim(t.wanted_row_text(y)));
+        screens->push_back(rows);
+    };
+}
+
 // ----- a page of its own: members with names, groups and glyphs
 
 struct test_member {
@@ -94,13 +106,7 @@ protected:
                                               int max_groups = 10)
     {
         std::vector<std::vector<std::string>> screens;
-        tt->on_xtra = [&](int request, int) {
-            if (request != TERM_XTRA_FRESH) return;
-            std::vector<std::string> rows;
-            for (int y = 0; y < 24; y++)
-                rows.push_back(rtrim(tt->wanted_row_text(y)));
-            screens.push_back(rows);
-        };
+        record_screens(*tt, &screens);
         for (int k : keys) {
             tt->gap();
             if (k >= 1000)
@@ -340,13 +346,7 @@ protected:
                                                      const std::string &keys)
     {
         std::vector<std::vector<std::string>> screens;
-        tt->on_xtra = [&](int request, int) {
-            if (request != TERM_XTRA_FRESH) return;
-            std::vector<std::string> rows;
-            for (int y = 0; y < 24; y++)
-                rows.push_back(rtrim(tt->wanted_row_text(y)));
-            screens.push_back(rows);
-        };
+        record_screens(*tt, &screens);
         for (char k : keys) {
             tt->gap();
             tt->key(static_cast<byte>(k));
