@@ -589,15 +589,9 @@ void set_greyed(menu_item_row *row, bool greyed)
 
 } // namespace
 
-void init_cmd_know()
+// The object group of each class, once.
+static void init_obj_group_order()
 {
-    knowledge_menu = menu_type{};
-    knowledge_menu.title = "Display current knowledge";
-    knowledge_menu.row_count = static_cast<int>(std::size(knowledge_actions));
-    knowledge_menu.row_data = knowledge_actions;
-    const region area = {0, 0, -1, 11};
-    menu_init(&knowledge_menu, MENU_SKIN_SCROLL, &menu_iter_items, &area);
-
     if (obj_group_order_built) return;
     obj_group_order.fill(-1);
     int group = -1;
@@ -606,6 +600,17 @@ void init_cmd_know()
         obj_group_order[object_text_order[i].tval] = group;
     }
     obj_group_order_built = true;
+}
+
+void init_cmd_know()
+{
+    knowledge_menu = menu_type{};
+    knowledge_menu.title = "Display current knowledge";
+    knowledge_menu.row_count = static_cast<int>(std::size(knowledge_actions));
+    knowledge_menu.row_data = knowledge_actions;
+    const region area = {0, 0, -1, 11};
+    menu_init(&knowledge_menu, MENU_SKIN_SCROLL, &menu_iter_items, &area);
+    init_obj_group_order();
 }
 
 void cleanup_cmds()
@@ -648,7 +653,7 @@ int collect_known_artifacts(int *list, int size)
 
 void do_cmd_knowledge_objects(void *, const char *)
 {
-    init_cmd_know();
+    init_obj_group_order();
     std::vector<int> members;
     for (int k = 1; k < z_info->k_max; k++) {
         const object_kind *kind = &k_info[k];
@@ -666,7 +671,7 @@ void do_cmd_knowledge_objects(void *, const char *)
 
 void do_cmd_knowledge_artifacts(void *, const char *)
 {
-    init_cmd_know();
+    init_obj_group_order();
     std::vector<int> members(z_info->a_max);
     members.resize(static_cast<std::size_t>(collect_known_artifacts(members.data(), z_info->a_max)));
     // Artifacts of a class no group holds are not listed.
@@ -693,7 +698,7 @@ int default_group(int member)
 
 void do_cmd_knowledge_ego_items(void *, const char *)
 {
-    init_cmd_know();
+    init_obj_group_order();
     default_join.clear();
     for (int e = 1; e < z_info->e_max; e++) {
         const ego_item_type *ego = &e_info[e];
@@ -717,7 +722,7 @@ void do_cmd_knowledge_ego_items(void *, const char *)
 
 void do_cmd_knowledge_monsters(void *, const char *)
 {
-    init_cmd_know();
+    init_obj_group_order();
     default_join.clear();
     for_each_monster_join([](int r, int g) { default_join.push_back({r, g}); });
     std::vector<int> members = joined_members();
@@ -732,7 +737,7 @@ void do_cmd_knowledge_monsters(void *, const char *)
 
 void do_cmd_knowledge_features(void *, const char *)
 {
-    init_cmd_know();
+    init_obj_group_order();
     std::vector<int> members;
     for (int f = 0; f < z_info->f_max; f++)
         if (f_info[f].name && f_info[f].mimic == f) members.push_back(f);

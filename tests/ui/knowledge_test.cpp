@@ -541,8 +541,8 @@ TEST_F(Pages, EveryRowFromTheCommand)
     std::string keys = "~";
     for (char row = 'a'; row <= 'h'; row++) {
         keys += row;
-        // The pages of nothing known return at once, and so does the self-knowledge.
-        if (row == 'a' || row == 'e' || row == 'g' || row == 'h') keys += '\x1b';
+        // The pages of nothing known return at once.
+        if (row != 'b' && row != 'c' && row != 'd') keys += '\x1b';
     }
     keys += '\x1b';
     std::vector<std::string> titles;
