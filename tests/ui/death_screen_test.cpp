@@ -368,7 +368,7 @@ TEST_F(DeathTest, EveryMenuRow)
     type("xa \x1b"); // one item examined, then the prompt cancelled
     type("m\x1b");   // the message browser
     type("h\x1b");   // the history
-    type("s");       // the spoilers, a message here
+    type("s\x1b");   // the spoiler menu
     type("qy");
     EXPECT_TRUE(close_game());
     EXPECT_EQ(tt->script_left(), 0u);
@@ -388,7 +388,7 @@ TEST_F(DeathTest, EveryMenuRow)
     EXPECT_TRUE(shown("[Press any key to continue]"));
     EXPECT_TRUE(shown("|Message recall ("));
     EXPECT_TRUE(shown("|   TURN  | DEPTH |LEVEL| EVENT"));
-    EXPECT_TRUE(shown("Spoiler files are not available."));
+    EXPECT_TRUE(shown("Create a spoiler file."));
 }
 
 } // namespace
