@@ -2,9 +2,11 @@
 //
 //   carnvel_assets bdf DRAWING FACE OUT   a BDF bitmap font (fontforge turns it into a .FON)
 //   carnvel_assets icon DRAWING OUT       a 32-bit Windows icon
+//   carnvel_assets tones OUTDIR           the sounds, short tones as 16-bit PCM
 //   carnvel_assets tiles FONT8x13 FONT6x10 OUTDIR
 //                                         the tile sheets and masks of the three tile modes
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -256,6 +258,85 @@ bool write_sheet(const font_drawing &large, const font_drawing &small, int cell_
     return mask_path.empty() || write_bmp8(mask_path, width, height, {0x000000, 0xFFFFFF}, mask);
 }
 
+// A short sound: a sum of tone sweeps and a noise burst under an envelope that falls from
+// its peak, as 16-bit mono PCM at 22050 samples a second.
+struct tone_part {
+    double start, length;  // seconds
+    double from_hz, to_hz; // a sweep; 0 for noise
+    double level;
+};
+
+struct tone_sound {
+    const char *file;
+    double length;
+    tone_part parts[4];
+};
+
+constexpr tone_sound tone_sounds[] = {
+    {"hit.wav", 0.09, {{0, 0.09, 0, 0, 0.5}, {0, 0.09, 140, 70, 0.6}}},
+    {"miss.wav", 0.12, {{0, 0.12, 1400, 500, 0.35}}},
+    {"door.wav", 0.2, {{0, 0.2, 210, 150, 0.4}, {0.02, 0.1, 0, 0, 0.15}}},
+    {"level.wav", 0.36, {{0, 0.12, 523, 523, 0.4}, {0.12, 0.12, 659, 659, 0.4}, {0.24, 0.12, 784, 784, 0.4}}},
+    {"death.wav", 0.7, {{0, 0.7, 330, 90, 0.5}}},
+    {"bell.wav", 0.4, {{0, 0.4, 880, 880, 0.35}, {0, 0.4, 1760, 1760, 0.12}}},
+    {"coin.wav", 0.14, {{0, 0.06, 1900, 1900, 0.3}, {0.07, 0.07, 2500, 2500, 0.3}}},
+};
+
+std::vector<std::int16_t> tone_samples(const tone_sound &s)
+{
+    constexpr double rate = 22050;
+    const int n = static_cast<int>(s.length * rate);
+    std::vector<double> mix(static_cast<std::size_t>(n), 0.0);
+    std::uint32_t noise = 12345;
+    for (const tone_part &p : s.parts) {
+        if (p.length <= 0) continue;
+        const int first = static_cast<int>(p.start * rate);
+        const int count = static_cast<int>(p.length * rate);
+        double phase = 0;
+        for (int i = 0; i < count && first + i < n; ++i) {
+            const double t = i / static_cast<double>(count);
+            const double envelope = (1 - t) * (1 - t) * std::min(1.0, i / 40.0);
+            double v;
+            if (p.from_hz == 0) {
+                noise = noise * 1103515245u + 12345u;
+                v = ((noise >> 16) & 0x7FFF) / 16384.0 - 1.0;
+            } else {
+                phase += 2 * 3.14159265358979 * (p.from_hz + (p.to_hz - p.from_hz) * t) / rate;
+                v = std::sin(phase);
+            }
+            mix[static_cast<std::size_t>(first + i)] += v * envelope * p.level;
+        }
+    }
+    std::vector<std::int16_t> out;
+    for (double v : mix)
+        out.push_back(static_cast<std::int16_t>(std::clamp(v, -1.0, 1.0) * 32000));
+    return out;
+}
+
+bool write_wav(const std::string &path, const std::vector<std::int16_t> &samples)
+{
+    std::vector<std::uint8_t> f = {'R', 'I', 'F', 'F'};
+    const std::uint32_t data_bytes = static_cast<std::uint32_t>(samples.size() * 2);
+    put32(f, 36 + data_bytes);
+    for (char c : std::string("WAVEfmt "))
+        f.push_back(static_cast<std::uint8_t>(c));
+    put32(f, 16);
+    put16(f, 1); // PCM
+    put16(f, 1); // mono
+    put32(f, 22050);
+    put32(f, 22050 * 2);
+    put16(f, 2);
+    put16(f, 16);
+    for (char c : std::string("data"))
+        f.push_back(static_cast<std::uint8_t>(c));
+    put32(f, data_bytes);
+    for (std::int16_t v : samples)
+        put16(f, static_cast<std::uint16_t>(v));
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char *>(f.data()), static_cast<std::streamsize>(f.size()));
+    return static_cast<bool>(out);
+}
+
 int usage()
 {
     std::fprintf(stderr,
@@ -288,6 +369,14 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "%s\n", error.c_str());
             return 1;
         }
+        return 0;
+    }
+    if (what == "tones" && argc == 3) {
+        for (const tone_sound &s : tone_sounds)
+            if (!write_wav(std::string(argv[2]) + "/" + s.file, tone_samples(s))) {
+                std::fprintf(stderr, "cannot write %s\n", s.file);
+                return 1;
+            }
         return 0;
     }
     if (what == "tiles" && argc == 5) {

@@ -1,4 +1,5 @@
-// Running and driving the Windows program under Wine.
+// Running and driving the Windows program under Wine. Pointer moves never wait for the
+// pointer to arrive: xdotool would wait its full timeout when it is already there.
 #include "game_run.h"
 
 #include <gtest/gtest.h>
@@ -240,7 +241,7 @@ void game_run::click_cell(int x, int y, int button)
     const int px = client_x_ + BORDER + x * CELL_W + CELL_W / 2;
     const int py = client_y_ + BORDER + y * CELL_H + CELL_H / 2;
     focus();
-    e2e_command("xdotool mousemove --sync " + std::to_string(px) + " " + std::to_string(py) + " click " +
+    e2e_command("xdotool mousemove " + std::to_string(px) + " " + std::to_string(py) + " sleep 0.05 click " +
                 std::to_string(button));
 }
 
@@ -251,8 +252,8 @@ void game_run::click_menu(int index)
     int x = 0, y = 0, w = 0, h = 0;
     ASSERT_TRUE(status == 0 && std::sscanf(out.c_str(), "%d %d %d %d", &x, &y, &w, &h) == 4) << out;
     focus();
-    e2e_command("xdotool mousemove --sync " + std::to_string(outer_x_ + x + w / 2) + " " +
-                std::to_string(outer_y_ + y + h / 2) + " click 1");
+    e2e_command("xdotool mousemove " + std::to_string(outer_x_ + x + w / 2) + " " +
+                std::to_string(outer_y_ + y + h / 2) + " sleep 0.05 click 1");
 }
 
 void game_run::drag_corner(int dx, int dy)
@@ -260,9 +261,9 @@ void game_run::drag_corner(int dx, int dy)
     const int x = outer_x_ + outer_w_ - 2;
     const int y = outer_y_ + outer_h_ - 2;
     focus();
-    e2e_command("xdotool mousemove --sync " + std::to_string(x) + " " + std::to_string(y) +
-                " mousedown 1 sleep 0.2 mousemove --sync " + std::to_string(x + dx) + " " +
-                std::to_string(y + dy) + " sleep 0.2 mouseup 1");
+    e2e_command("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) +
+                " mousedown 1 sleep 0.2 mousemove " + std::to_string(x + dx) + " " + std::to_string(y + dy) +
+                " sleep 0.2 mouseup 1");
 }
 
 int game_run::cols() const

@@ -108,3 +108,31 @@ TEST(StartUp, ResizedWindowKeptInTheSettings)
     EXPECT_EQ(ini.at("Term-0").at("Visible"), "1");
     EXPECT_EQ(ini.at("Term-1").at("Visible"), "0");
 }
+
+TEST(StartUp, SubWindowShownAndHiddenFromTheWindowMenu)
+{
+    game_run run;
+    run.start();
+    ASSERT_TRUE(run.find_window(30));
+    ASSERT_TRUE(run.wait_text("[Choose 'New'", 30));
+    int status = 1;
+    for (bool shown : {true, false}) {
+        // Window, Visibility, the second row: Term-1.
+        run.click_menu(1);
+        run.key("v");
+        run.key("Down");
+        run.key("Return");
+        const std::string query =
+            "wine " + std::string(CARNVEL_WIN_BUILD_DIR) + "/win_query.exe window Term-1";
+        for (int tries = 0; tries < 25; ++tries) {
+            e2e_command(query + " </dev/null", &status);
+            if ((status == 0) == shown) break;
+            e2e_command("sleep 0.2");
+        }
+        EXPECT_EQ(status == 0, shown) << (shown ? "shown" : "hidden");
+        if (shown) run.keep_shot("term-1-shown");
+    }
+    run.click_menu(0);
+    run.key("x");
+    EXPECT_EQ(run.wait_exit(20), 0);
+}

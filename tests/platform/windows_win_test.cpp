@@ -1,9 +1,7 @@
 // The windows under Wine, driven by messages as Windows sends them: keys, clicks and sizes
 // reaching the right terminal, sub-windows that hide but live on, closing refused inside a
 // prompt, centred drawing, font fallback, steady GDI use, and the settings written back.
-#include "platform/win/win_local.h"
-
-#include <gtest/gtest.h>
+#include "win_fixture.h"
 
 #include <chrono>
 #include <cstdio>
@@ -20,74 +18,7 @@
 #include "support/temp_dir.h"
 #include "ui/inkey.h"
 
-// Build-tree paths are Unix ones (drive Z: under Wine); the temporary directory is Wine's own.
-static std::string windows_path(const std::string &unix_path)
-{
-    if (unix_path.empty() || unix_path[0] != '/') return unix_path;
-    std::string path = "Z:" + unix_path;
-    for (char &c : path)
-        if (c == '/') c = '\\';
-    return path;
-}
-
-static std::vector<std::string> warnings;
-
-class WindowsUnderWine : public ::testing::Test {
-protected:
-    temp_dir dir;
-
-    // Writes the INI file the windows start from.
-    void ini(const std::string &text) { dir.write("carnvel.ini", text); }
-
-    void start()
-    {
-        static const bool registered = [] {
-            hInstance = GetModuleHandleA(nullptr);
-            return register_window_classes(hInstance) == 0;
-        }();
-        ASSERT_TRUE(registered);
-        init_file_paths(windows_path(CARNVEL_STAGED_LIB).c_str());
-        ini_file = string_make(windows_path(dir.file("carnvel.ini")).c_str());
-        win_colors_build(carnvel_color_table);
-        set_special_keys();
-        warnings.clear();
-        plog_aux = [](const char *text) { warnings.push_back(text ? text : ""); };
-        init_windows();
-    }
-
-    void TearDown() override
-    {
-        release_windows();
-        free_file_paths();
-        string_free(ini_file);
-        ini_file = nullptr;
-        plog_aux = nullptr;
-        game_in_progress = false;
-    }
-
-    // Every event the active terminal holds.
-    static std::vector<ui_event_data> events()
-    {
-        std::vector<ui_event_data> out;
-        ui_event_data ev;
-        while (Term_inkey(&ev, false, true) == 0 && ev.type)
-            out.push_back(ev);
-        return out;
-    }
-
-    static std::string keys()
-    {
-        std::string out;
-        for (const ui_event_data &ev : events())
-            if (ev.type == UE_KEY) out += static_cast<char>(ev.key);
-        return out;
-    }
-
-    static int profile_int(const char *section, const char *key)
-    {
-        return static_cast<int>(GetPrivateProfileIntA(section, key, -1, ini_file));
-    }
-};
+class WindowsUnderWine : public WineWindows {};
 
 static void set_shift(bool down)
 {

@@ -8,6 +8,7 @@
 #include "game/game_loop.h"
 #include "platform/win/display_colors.h"
 #include "ui/display.h"
+#include "ui/inkey.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR command_line, int)
 {
@@ -34,6 +35,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR command_line, i
     plog_aux = hook_plog;
     quit_aux = hook_quit;
     CARNVEL_SYS = "win";
+    sound_hook = Term_xtra_win_sound;
 
     check_for_save_file(command_line);
     get_game_command = get_init_cmd;

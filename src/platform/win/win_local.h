@@ -1,8 +1,12 @@
 // What the files of the Windows front end share among themselves.
 #pragma once
 
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
+#endif
 #include <windows.h>
 
 #include <cstdint>
@@ -151,6 +155,17 @@ void term_draw_picts(HDC hdc, const term_data *td, int x, int y, int n, const by
 // The overhead map view: the whole level in the main window until a key is pressed.
 void windows_map();
 void windows_map_aux();
+
+// The menu: its state each time it opens, the "Low Priority" setting, the help file.
+extern bool low_priority;
+void setup_menus();
+void display_help(const char *name);
+
+// Sound: the files of "sound.cfg", read once while sound is on, and the sound hook.
+extern bool can_use_sound;
+bool init_sound();
+void load_sound_prefs();
+void Term_xtra_win_sound(int n);
 
 // Registers the two window classes: 0, or 1 when the main class failed, 2 the other.
 int register_window_classes(HINSTANCE instance);

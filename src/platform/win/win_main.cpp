@@ -14,6 +14,7 @@
 #include "data/init.h"
 #include "data/paths.h"
 #include "platform/win/key_sequence.h"
+#include "platform/win/sound_files.h"
 #include "platform/win/start_paths.h"
 #include "save/savefile.h"
 #include "ui/message_line.h"
@@ -166,6 +167,7 @@ void hook_quit(const char *text)
     save_prefs();
     release_windows();
     release_graphics();
+    sound_files_free();
     UnregisterClassA(AppName, hInstance);
     UnregisterClassA(CrvList, hInstance);
     if (hIcon) DestroyIcon(hIcon);

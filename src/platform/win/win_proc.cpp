@@ -176,6 +176,7 @@ LRESULT CALLBACK CarnvelWndProc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lpara
     case WM_MBUTTONDOWN:
         if (td) mouse_click(td, lparam, msg == WM_LBUTTONDOWN ? 1 : msg == WM_RBUTTONDOWN ? 2 : 3);
         break;
+    case WM_INITMENU: setup_menus(); return 0;
     case WM_COMMAND: process_menus(LOWORD(wparam)); return 0;
     case WM_CLOSE: close_main_window(); return 0;
     case WM_GETMINMAXINFO: return main_minmax(td, reinterpret_cast<MINMAXINFO *>(lparam));

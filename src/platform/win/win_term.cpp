@@ -13,11 +13,13 @@
 #include "core/front_end.h"
 #include "core/memory.h"
 #include "core/strings.h"
+#include "data/option_numbers.h"
 #include "data/paths.h"
+#include "platform/win/display_colors.h"
 #include "platform/win/font_names.h"
 #include "platform/win/gamma_table.h"
+#include "player/player.h"
 #include "ui/visuals.h"
-#include "platform/win/display_colors.h"
 
 term_data data[MAX_TERM_DATA];
 term_data *my_td;
@@ -198,16 +200,43 @@ static errr Term_text_win(int x, int y, int n, byte attr, const char *s)
     return 0;
 }
 
-// Colours from the colour table, and each window's terminal at its window's size.
+static byte gamma_corrected(byte component)
+{
+    return gamma_correction > 0 ? gamma_table[component] : component;
+}
+
+// Colours from the colour table, sound, the tile mode asked for, and each window's
+// terminal at its window's size.
 void Term_xtra_win_react()
 {
     if (colors16) {
         for (int i = 0; i < 256; ++i)
             win_pal[i] = carnvel_color_table[i][0];
     } else {
-        for (int i = 0; i < 256; ++i)
-            win_clr[i] =
-                win_colour(carnvel_color_table[i][1], carnvel_color_table[i][2], carnvel_color_table[i][3]);
+        bool changed = false;
+        for (int i = 0; i < 256; ++i) {
+            const u32b c = win_colour(gamma_corrected(carnvel_color_table[i][1]),
+                                      gamma_corrected(carnvel_color_table[i][2]),
+                                      gamma_corrected(carnvel_color_table[i][3]));
+            changed = changed || c != win_clr[i];
+            win_clr[i] = c;
+        }
+        if (changed) new_palette();
+    }
+    if (op_ptr->opt[OPT_use_sound] && !init_sound()) {
+        plog("Cannot initialize sound!");
+        op_ptr->opt[OPT_use_sound] = false;
+    }
+    if (use_graphics != arg_graphics) {
+        use_transparency = false;
+        FreeDIB(&infGraph);
+        FreeDIB(&infMask);
+        if (arg_graphics && !init_graphics()) {
+            plog("Cannot initialize graphics!");
+            arg_graphics = 0;
+        }
+        use_graphics = arg_graphics;
+        reset_visuals();
     }
     for (term_data &td : data) {
         if (!td.t.wanted || (td.cols == td.t.width && td.rows == td.t.height)) continue;
