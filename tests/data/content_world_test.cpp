@@ -25,6 +25,8 @@
 #include "objects/store.h"
 #include "objects/store_owner.h"
 #include "objects/tval.h"
+#include "player/class_spells.h"
+#include "player/player.h"
 #include "player/player_info.h"
 #include "support/content.h"
 #include "world/feature.h"
@@ -45,6 +47,7 @@ constexpr char POOR_SUFFIX[] = " Your family is poor but well-connected.";
 // Names shown in the sidebar's 12-column fields; spell names in the 30-column menu field.
 constexpr std::size_t SIDEBAR_NAME_MAX = 12;
 constexpr std::size_t SPELL_NAME_MAX = 30;
+constexpr std::size_t SPELL_INFO_MAX = 20;
 
 std::string pool_string(const char *pool, u32b offset)
 {
@@ -261,13 +264,6 @@ void check_races(problems &out)
 
 // ---- classes and spells ----
 
-bool spell_has_action(int realm, int number)
-{
-    static const std::set<int> magic_idle = {7, 9, 15, 36, 37, 40, 41, 43, 49, 51, 52, 54, 59};
-    if (realm == 0) return number <= 60 && !magic_idle.count(number);
-    return number <= 57 && number != 15;
-}
-
 void check_spells(problems &out)
 {
     std::set<std::tuple<int, int, int>> places;
@@ -290,7 +286,7 @@ void check_spells(problems &out)
         if (s.sval >= BOOKS_PER_REALM || s.book_slot >= SPELLS_PER_BOOK)
             out.push_back(at + ": outside the books");
         if (!places.insert({realm, s.sval, s.book_slot}).second) out.push_back(at + ": shares its book slot");
-        if (!spell_has_action(realm, s.realm_index)) out.push_back(at + ": a number that does nothing");
+        if (!spell_has_action(s.tval, s.realm_index)) out.push_back(at + ": a number that does nothing");
         if (pool_string(s_name, s.name).size() > SPELL_NAME_MAX) out.push_back(at + ": name too long");
         if (pool_string(s_text, s.text).empty()) out.push_back(at + ": no description");
         books_used.insert({s.tval, s.sval});
@@ -323,6 +319,8 @@ void check_class_magic(const player_class &c, const std::string &at, problems &o
         const spell_info &s = c.magic.spells[n];
         if (s.level >= SPELL_NEVER) continue;
         first = std::min(first, static_cast<int>(s.level));
+        if (!spell_has_action(c.book_tval, n))
+            out.push_back(at + ": learns spell " + std::to_string(n) + ", which does nothing");
         // Every level below 99 counts as learnable, so it must name a spell in a book.
         if (!placed_spell(c.book_tval, n))
             out.push_back(at + ": learns spell " + std::to_string(n) + ", in no book");
@@ -330,6 +328,17 @@ void check_class_magic(const player_class &c, const std::string &at, problems &o
             out.push_back(at + ": spell " + std::to_string(n) + " at level " + std::to_string(s.level));
     }
     if (first > c.spell_first_level + 2) out.push_back(at + ": nothing to cast when magic comes");
+    // The spell list gives the information text 20 columns; it is widest at level 50.
+    const player_class *was = cp_ptr;
+    cp_ptr = &c;
+    p_ptr->level = 50;
+    for (int n = 0; n < PY_MAX_SPELLS; n++) {
+        char info[80];
+        get_spell_info(c.book_tval, n, info, sizeof(info));
+        if (std::strlen(info) > SPELL_INFO_MAX)
+            out.push_back(at + ": spell " + std::to_string(n) + "'s text '" + info + "' is too wide");
+    }
+    cp_ptr = was;
     bool first_book = false;
     for (const start_item &e : c.start_items)
         first_book = first_book || (e.tval == c.book_tval && e.sval == 0);
