@@ -15,6 +15,8 @@
 #include "objects/object.h"
 #include "objects/tval.h"
 #include "player/aimed_effects.h"
+#include "player/detection.h"
+#include "player/healing.h"
 #include "player/level_effects.h"
 #include "player/player.h"
 #include "player/player_info.h"
@@ -76,8 +78,8 @@ bool inc(int idx, int v) { return inc_timed(idx, v, true); }
 bool clear(int idx) { return clear_timed(idx, true); }
 
 // A spell whose effect the game does not have yet: it is cast and does nothing.
-// TODO: each goes to its effect when the healing, detection, recall, mapping and curse
-// effects and the identify, recharge, enchant and brand prompts come in.
+// TODO: each goes to its effect, with its prompt's answer as the result, when the
+// identify, recharge, enchant and brand prompts come in.
 bool effect_to_come(int) { return true; }
 // clang-format on
 
@@ -129,14 +131,14 @@ bool resist_all(int)
 constexpr realm_table mage_spells = make_realm({
     {0,  {[](int d) { return fire_bolt_or_beam(beam_chance() - 10, GF_MISSILE, d, damroll(missile_dice(), 4)); },
           AIMED, " dam %dd4", missile_dice, nullptr}},
-    {1,  {effect_to_come, PLAIN, nullptr, nullptr, nullptr}},
+    {1,  {[](int) { return detect_monsters_normal(true); }, PLAIN, nullptr, nullptr, nullptr}},
     {2,  {[](int) { teleport_player(10); return true; }, PLAIN, " range 10", nullptr, nullptr}},
     {3,  {light_around, PLAIN, " dam 2d%d", light_sides, nullptr}},
-    {4,  {effect_to_come, PLAIN, nullptr, nullptr, nullptr}},
-    {5,  {effect_to_come, PLAIN, " heal 2d8", nullptr, nullptr}},
-    {6,  {effect_to_come, PLAIN, nullptr, nullptr, nullptr}},
+    {4,  {[](int) { detect_traps(true); return detect_doorstairs(true); }, PLAIN, nullptr, nullptr, nullptr}},
+    {5,  {[](int) { hp_player(damroll(2, 8)); return dec_timed(TMD_CUT, 15, true); }, PLAIN, " heal 2d8", nullptr, nullptr}},
+    {6,  {[](int) { return detect_treasure(true); }, PLAIN, nullptr, nullptr, nullptr}},
     {8,  {effect_to_come, PLAIN, nullptr, nullptr, nullptr}},
-    {10, {effect_to_come, PLAIN, nullptr, nullptr, nullptr}},
+    {10, {[](int) { return detect_objects_magic(true); }, PLAIN, nullptr, nullptr, nullptr}},
     {11, {[](int d) { return fire_ball(GF_POIS, d, stinking_damage(), 2); }, AIMED, " dam %d", stinking_damage, nullptr}},
     {12, {[](int d) { return fire_beam(GF_ELEC, d, damroll(lightning_dice(), 6)); }, AIMED, " dam %dd6", lightning_dice, nullptr}},
     {13, {[](int d) { return confuse_monster(d, plev()); }, AIMED, nullptr, nullptr, nullptr}},
@@ -153,17 +155,17 @@ constexpr realm_table mage_spells = make_realm({
     {21, {[](int d) { return wall_to_mud(d); }, AIMED, nullptr, nullptr, nullptr}},
     {22, {[](int) { return door_creation(); }, PLAIN, nullptr, nullptr, nullptr}},
     {23, {[](int) { earthquake(p_ptr->pos_y, p_ptr->pos_x, 10); return true; }, PLAIN, nullptr, nullptr, nullptr}},
-    {24, {effect_to_come, PLAIN, nullptr, nullptr, nullptr}},
+    {24, {[](int) { stair_creation(); return true; }, PLAIN, nullptr, nullptr, nullptr}},
     {25, {[](int) { return clear(TMD_POISONED); }, PLAIN, nullptr, nullptr, nullptr}},
     {26, {[](int) { return set_food(14999); }, PLAIN, nullptr, nullptr, nullptr}},
-    {27, {effect_to_come, PLAIN, " dur 25+d25", nullptr, nullptr}},
-    {28, {effect_to_come, PLAIN, " dur 25+d25", nullptr, nullptr}},
+    {27, {[](int) { hp_player(10); inc(TMD_HERO, draw(25) + 26); return clear(TMD_AFRAID); }, PLAIN, " dur 25+d25", nullptr, nullptr}},
+    {28, {[](int) { hp_player(30); inc(TMD_SHERO, draw(25) + 26); return clear(TMD_AFRAID); }, PLAIN, " dur 25+d25", nullptr, nullptr}},
     {29, {haste_self, PLAIN, " dur %d+d20", plev, nullptr}},
     {30, {[](int) { teleport_player(far_range()); return true; }, PLAIN, " range %d", far_range, nullptr}},
     {31, {[](int d) { return slow_monster(d); }, AIMED, nullptr, nullptr, nullptr}},
     {32, {[](int d) { return teleport_monster(d); }, AIMED, nullptr, nullptr, nullptr}},
     {33, {[](int) { teleport_player_level(); return true; }, PLAIN, nullptr, nullptr, nullptr}},
-    {34, {effect_to_come, PLAIN, nullptr, nullptr, nullptr}},
+    {34, {[](int) { set_recall(); return true; }, PLAIN, nullptr, nullptr, nullptr}},
     {35, {[](int d) { return poly_monster(d); }, AIMED, nullptr, nullptr, nullptr}},
     {38, {[](int d) { return fire_ball(GF_POIS, d, cloud_damage(), 3); }, AIMED, " dam %d", cloud_damage, nullptr}},
     {39, {[](int) { return sleep_monsters(); }, PLAIN, nullptr, nullptr, nullptr}},
@@ -202,6 +204,23 @@ bool holy_orb(int dir)
     return fire_ball(GF_HOLY_ORB, dir, damroll(3, 6) + orb_base(), orb_radius());
 }
 
+// Heals and ends stunning and cuts.
+bool heal_and_mend(int amount)
+{
+    hp_player(amount);
+    clear(TMD_STUN);
+    return clear(TMD_CUT);
+}
+
+bool holy_word(int)
+{
+    dispel_evil(draw(great_dispel_sides()) + 1);
+    hp_player(1000);
+    for (int idx : {TMD_AFRAID, TMD_POISONED, TMD_STUN, TMD_CUT})
+        clear(idx);
+    return true;
+}
+
 bool restore_all_stats(int)
 {
     for (int stat = A_STR; stat <= A_CHR; stat++)
@@ -224,46 +243,46 @@ bool change_world(int)
 
 // clang-format off
 constexpr realm_table priest_spells = make_realm({
-        {0,  {effect_to_come, PLAIN, nullptr, nullptr, nullptr}},
-    {1,  {effect_to_come, PLAIN, " heal 2d10", nullptr, nullptr}},
+    {0,  {[](int) { return detect_monsters_evil(true); }, PLAIN, nullptr, nullptr, nullptr}},
+    {1,  {[](int) { hp_player(damroll(2, 10)); return dec_timed(TMD_CUT, 10, true); }, PLAIN, " heal 2d10", nullptr, nullptr}},
     {2,  {[](int) { return inc(TMD_BLESSED, draw(12) + 13); }, PLAIN, " dur 12+d12", nullptr, nullptr}},
     {3,  {[](int) { return clear(TMD_AFRAID); }, PLAIN, nullptr, nullptr, nullptr}},
     {4,  {light_around, PLAIN, " dam 2d%d", light_sides, nullptr}},
-    {5,  {effect_to_come, PLAIN, nullptr, nullptr, nullptr}},
-    {6,  {effect_to_come, PLAIN, nullptr, nullptr, nullptr}},
+    {5,  {[](int) { return detect_traps(true); }, PLAIN, nullptr, nullptr, nullptr}},
+    {6,  {[](int) { return detect_doorstairs(true); }, PLAIN, nullptr, nullptr, nullptr}},
     {7,  {[](int) { return set_timed(TMD_POISONED, p_ptr->timed[TMD_POISONED] / 2, true); }, PLAIN, nullptr, nullptr, nullptr}},
     {8,  {[](int d) { return fear_monster(d, plev()); }, AIMED, nullptr, nullptr, nullptr}},
     {9,  {[](int) { teleport_player(holy_range()); return true; }, PLAIN, " range %d", holy_range, nullptr}},
-    {10, {effect_to_come, PLAIN, " heal 4d10", nullptr, nullptr}},
+    {10, {[](int) { hp_player(damroll(4, 10)); return set_timed(TMD_CUT, p_ptr->timed[TMD_CUT] / 2 - 20, true); }, PLAIN, " heal 4d10", nullptr, nullptr}},
     {11, {[](int) { return inc(TMD_BLESSED, draw(24) + 25); }, PLAIN, " dur 24+d24", nullptr, nullptr}},
     {12, {[](int) { return sleep_monsters_touch(); }, PLAIN, nullptr, nullptr, nullptr}},
     {13, {[](int) { return set_food(14999); }, PLAIN, nullptr, nullptr, nullptr}},
-    {14, {effect_to_come, PLAIN, nullptr, nullptr, nullptr}},
+    {14, {[](int) { return remove_curse(); }, PLAIN, nullptr, nullptr, nullptr}},
     {16, {[](int) { return clear(TMD_POISONED); }, PLAIN, nullptr, nullptr, nullptr}},
     {17, {holy_orb, AIMED, " %d+3d6", orb_base, nullptr}},
-    {18, {effect_to_come, PLAIN, " heal 6d10", nullptr, nullptr}},
+    {18, {[](int) { hp_player(damroll(6, 10)); clear(TMD_CUT); return clear(TMD_AMNESIA); }, PLAIN, " heal 6d10", nullptr, nullptr}},
     {19, {[](int) { return inc(TMD_SINVIS, draw(24) + 25); }, PLAIN, " dur 24+d24", nullptr, nullptr}},
     {20, {[](int) { return inc(TMD_PROTEVIL, draw(25) + ward_base() + 1); }, PLAIN, " dur %d+d25", ward_base, nullptr}},
     {21, {[](int) { earthquake(p_ptr->pos_y, p_ptr->pos_x, 10); return true; }, PLAIN, nullptr, nullptr, nullptr}},
-    {22, {effect_to_come, PLAIN, nullptr, nullptr, nullptr}},
-    {23, {effect_to_come, PLAIN, " heal 8d10", nullptr, nullptr}},
+    {22, {[](int) { map_area(); return true; }, PLAIN, nullptr, nullptr, nullptr}},
+    {23, {[](int) { return heal_and_mend(damroll(8, 10)); }, PLAIN, " heal 8d10", nullptr, nullptr}},
     {24, {[](int) { return turn_undead(); }, PLAIN, nullptr, nullptr, nullptr}},
     {25, {[](int) { return inc(TMD_BLESSED, draw(48) + 49); }, PLAIN, " dur 48+d48", nullptr, nullptr}},
     {26, {[](int) { return dispel_undead(draw(dispel_sides()) + 1); }, PLAIN, " dam d%d", dispel_sides, nullptr}},
-    {27, {effect_to_come, PLAIN, " heal 300", nullptr, nullptr}},
+    {27, {[](int) { return heal_and_mend(300); }, PLAIN, " heal 300", nullptr, nullptr}},
     {28, {[](int) { return dispel_evil(draw(dispel_sides()) + 1); }, PLAIN, " dam d%d", dispel_sides, nullptr}},
-    {29, {effect_to_come, PLAIN, nullptr, nullptr, nullptr}},
-    {30, {effect_to_come, PLAIN, " heal 1000", nullptr, nullptr}},
-    {31, {effect_to_come, PLAIN, nullptr, nullptr, nullptr}},
-    {32, {effect_to_come, PLAIN, nullptr, nullptr, nullptr}},
+    {29, {[](int) { warding_glyph(); return true; }, PLAIN, nullptr, nullptr, nullptr}},
+    {30, {holy_word, PLAIN, " heal 1000", nullptr, nullptr}},
+    {31, {[](int) { return detect_monsters_normal(true); }, PLAIN, nullptr, nullptr, nullptr}},
+    {32, {[](int) { return detect_all(true); }, PLAIN, nullptr, nullptr, nullptr}},
     {33, {effect_to_come, PLAIN, nullptr, nullptr, nullptr}},
     {34, {[](int) { return probing(); }, PLAIN, nullptr, nullptr, nullptr}},
     {35, {[](int) { wiz_lite(); return true; }, PLAIN, nullptr, nullptr, nullptr}},
-    {36, {effect_to_come, PLAIN, " heal 4d10", nullptr, nullptr}},
-    {37, {effect_to_come, PLAIN, " heal 8d10", nullptr, nullptr}},
-    {38, {effect_to_come, PLAIN, " heal 2000", nullptr, nullptr}},
+    {36, {[](int) { hp_player(damroll(4, 10)); return clear(TMD_CUT); }, PLAIN, " heal 4d10", nullptr, nullptr}},
+    {37, {[](int) { return heal_and_mend(damroll(8, 10)); }, PLAIN, " heal 8d10", nullptr, nullptr}},
+    {38, {[](int) { return heal_and_mend(2000); }, PLAIN, " heal 2000", nullptr, nullptr}},
     {39, {restore_all_stats, PLAIN, nullptr, nullptr, nullptr}},
-    {40, {effect_to_come, PLAIN, nullptr, nullptr, nullptr}},
+    {40, {[](int) { return restore_level(); }, PLAIN, nullptr, nullptr, nullptr}},
     {41, {[](int) { return dispel_undead(draw(great_dispel_sides()) + 1); }, PLAIN, " dam d%d", great_dispel_sides, nullptr}},
     {42, {[](int) { return dispel_evil(draw(great_dispel_sides()) + 1); }, PLAIN, " dam d%d", great_dispel_sides, nullptr}},
     {43, {banish_evil_spell, PLAIN, nullptr, nullptr, nullptr}},
@@ -271,7 +290,7 @@ constexpr realm_table priest_spells = make_realm({
     {45, {[](int d) { return drain_life(d, 200); }, AIMED, " dam 200", nullptr, nullptr}},
     {46, {[](int) { return destroy_doors_touch(); }, PLAIN, nullptr, nullptr, nullptr}},
     {47, {effect_to_come, PLAIN, nullptr, nullptr, nullptr}},
-    {48, {effect_to_come, PLAIN, nullptr, nullptr, nullptr}},
+    {48, {[](int) { return remove_all_curse(); }, PLAIN, nullptr, nullptr, nullptr}},
     {49, {effect_to_come, PLAIN, nullptr, nullptr, nullptr}},
     {50, {effect_to_come, PLAIN, nullptr, nullptr, nullptr}},
     {51, {effect_to_come, PLAIN, nullptr, nullptr, nullptr}},
@@ -279,7 +298,7 @@ constexpr realm_table priest_spells = make_realm({
     {53, {[](int) { teleport_player(long_range()); return true; }, PLAIN, " range %d", long_range, nullptr}},
     {54, {[](int d) { return teleport_monster(d); }, AIMED, nullptr, nullptr, nullptr}},
     {55, {[](int) { teleport_player_level(); return true; }, PLAIN, nullptr, nullptr, nullptr}},
-    {56, {effect_to_come, PLAIN, nullptr, nullptr, nullptr}},
+    {56, {[](int) { set_recall(); return true; }, PLAIN, nullptr, nullptr, nullptr}},
     {57, {change_world, PLAIN, nullptr, nullptr, nullptr}},
 });
 // clang-format on

@@ -182,6 +182,24 @@ TEST_F(ClassSpellsTest, SpellsOnThePlayer)
     ASSERT_TRUE(cast_priest_spell(16));
     EXPECT_EQ(p_ptr->timed[TMD_POISONED], 0);
 
+    // Healing with its cure: half a cut of 30, less 20, is below nothing and ends it.
+    const struct {
+        int tval, spell, cut, cut_after, least, most;
+    } heals[] = {
+        {TV_PRAYER_BOOK, 10, 30, 0, 4, 40},
+        {TV_PRAYER_BOOK, 10, 100, 30, 4, 40},
+        {TV_BOOK, 5, 30, 15, 2, 16},
+        {TV_PRAYER_BOOK, 27, 30, 0, 300, 300},
+    };
+    for (const auto &h : heals) {
+        p_ptr->hp = 100;
+        set_timed(TMD_CUT, h.cut, false);
+        ASSERT_TRUE(cast_spell(h.tval, h.spell));
+        EXPECT_EQ(p_ptr->timed[TMD_CUT], h.cut_after) << h.spell;
+        EXPECT_GE(p_ptr->hp - 100, h.least) << h.spell;
+        EXPECT_LE(p_ptr->hp - 100, h.most) << h.spell;
+    }
+
     // The world changes: the level is left.
     messages_init();
     ASSERT_TRUE(cast_priest_spell(57));
