@@ -221,3 +221,65 @@ TEST_F(WindowsUnderWine, RepaintTimings)
     }
     events();
 }
+
+// A 1 by 1 8-bit BMP whose colour table holds the given number of colours.
+static std::string bmp_of_colours(int colours)
+{
+    std::string f = "BM";
+    auto put32 = [&f](unsigned x) {
+        for (int i = 0; i < 4; ++i)
+            f += static_cast<char>((x >> (8 * i)) & 0xFF);
+    };
+    auto put16 = [&f](unsigned x) {
+        f += static_cast<char>(x & 0xFF);
+        f += static_cast<char>((x >> 8) & 0xFF);
+    };
+    const unsigned offset = 14 + 40 + 4u * static_cast<unsigned>(colours);
+    put32(offset + 4);
+    put32(0);
+    put32(offset);
+    put32(40);
+    put32(1);
+    put32(1);
+    put16(1);
+    put16(8);
+    put32(0);
+    put32(4);
+    put32(2835);
+    put32(2835);
+    put32(static_cast<unsigned>(colours));
+    put32(0);
+    for (int i = 0; i < colours; ++i)
+        put32(static_cast<unsigned>(i * 0x010203));
+    put32(0);
+    return f;
+}
+
+// A paletted display (forced here; Wine shows one only on an 8-bit X display) takes the
+// 16-colour sheet and refuses one of more than 220 colours.
+TEST_F(WindowsUnderWine, PaletteOfTheSheet)
+{
+    start();
+    paletted = true;
+    ASSERT_TRUE(ReadDIB(data[0].window,
+                        windows_path(std::string(CARNVEL_STAGED_LIB) + "xtra/graf/16X16.BMP").c_str(),
+                        &infGraph));
+    EXPECT_TRUE(new_palette());
+    EXPECT_NE(hPal, nullptr);
+    EXPECT_EQ(GetPaletteEntries(hPal, 0, 0, nullptr), 16u + 16u)
+        << "the sheet's colours and the 16 basic ones";
+    FreeDIB(&infGraph);
+
+    for (const auto &[colours, ok] : {std::pair{220, true}, std::pair{221, false}}) {
+        const std::string path = dir.write("many.bmp", bmp_of_colours(colours));
+        ASSERT_TRUE(ReadDIB(data[0].window, path.c_str(), &infGraph)) << colours;
+        warnings.clear();
+        EXPECT_EQ(new_palette(), ok) << colours;
+        const std::vector<std::string> want =
+            ok ? std::vector<std::string>{}
+               : std::vector<std::string>{"Please switch to high- or true-color mode."};
+        EXPECT_EQ(warnings, want) << colours;
+        FreeDIB(&infGraph);
+    }
+    paletted = false;
+}

@@ -108,6 +108,11 @@ void load_prefs_aux(term_data *td, const char *section);
 void save_prefs();
 void save_prefs_aux(term_data *td, const char *section);
 
+// Reads and writes of an INI file by the platform's profile functions; the path must
+// outlive its use.
+struct ini_access;
+ini_access profile_file_access(const char *path);
+
 // The gamma the colours are corrected by; 0 for none.
 extern int gamma_correction;
 

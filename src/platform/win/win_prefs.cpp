@@ -35,9 +35,14 @@ static void profile_put(void *ctx, const char *section, const char *key, const c
     WritePrivateProfileStringA(section, key, value, static_cast<const char *>(ctx));
 }
 
+ini_access profile_file_access(const char *path)
+{
+    return {const_cast<char *>(path), profile_int, profile_string, profile_put};
+}
+
 static ini_access profile_access()
 {
-    return {ini_file, profile_int, profile_string, profile_put};
+    return profile_file_access(ini_file);
 }
 
 void load_prefs_aux(term_data *td, const char *section)

@@ -8,22 +8,9 @@
 #include "core/file.h"
 #include "data/paths.h"
 #include "platform/win/sound_files.h"
+#include "platform/win/window_settings.h"
 
 bool can_use_sound;
-
-static int profile_int(void *ctx, const char *section, const char *key, int def)
-{
-    return static_cast<int>(GetPrivateProfileIntA(section, key, def, static_cast<const char *>(ctx)));
-}
-
-static void profile_string(void *ctx, const char *section, const char *key, const char *def, char *out,
-                           std::size_t size)
-{
-    GetPrivateProfileStringA(section, key, def, out, static_cast<DWORD>(size),
-                             static_cast<const char *>(ctx));
-}
-
-static void profile_put(void *, const char *, const char *, const char *) {}
 
 static bool sound_exists(void *, const char *name)
 {
@@ -36,8 +23,7 @@ void load_sound_prefs()
 {
     char cfg[1024];
     std::snprintf(cfg, sizeof cfg, "%s\\sound.cfg", CARNVEL_DIR_XTRA_SOUND);
-    const ini_access ini{cfg, profile_int, profile_string, profile_put};
-    sound_files_load(ini, sound_exists, nullptr);
+    sound_files_load(profile_file_access(cfg), sound_exists, nullptr);
 }
 
 bool init_sound()
