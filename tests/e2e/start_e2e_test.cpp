@@ -136,3 +136,22 @@ TEST(StartUp, SubWindowShownAndHiddenFromTheWindowMenu)
     run.key("x");
     EXPECT_EQ(run.wait_exit(20), 0);
 }
+
+// Windows quotes a path that holds blanks; the whole quoted path names the savefile.
+TEST(StartUp, QuotedSavefilePathWithBlanks)
+{
+    game_run run;
+    const std::string dir = run.app() + "/my saves";
+    fs::create_directories(dir);
+    std::ofstream(dir + "/save 1") << "x";
+    const std::string path = run.windows_path(dir + "/save 1");
+    run.start({path});
+    // Start-up goes past the savefile check: no box names a cut path, and a program that
+    // ends meanwhile ends well.
+    std::string text;
+    const bool box = run.find_box(8, nullptr, &text, nullptr);
+    EXPECT_FALSE(box && text.rfind("Cannot find required file", 0) == 0) << text;
+    if (!run.running()) {
+        EXPECT_EQ(run.wait_exit(1), 0);
+    }
+}
