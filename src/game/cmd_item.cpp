@@ -225,15 +225,7 @@ void do_cmd_destroy()
     message_format(MSG_DESTROY, 0, "You destroy %s.", name);
     reduce_charges(o, amount);
     offer_squelch(o);
-    if (item >= 0) {
-        inven_item_increase(item, -amount);
-        inven_item_describe(item);
-        inven_item_optimize(item);
-    } else {
-        floor_item_increase(-item, -amount);
-        floor_item_describe(-item);
-        floor_item_optimize(-item);
-    }
+    item_use_up(item, amount);
 }
 
 void do_cmd_observe()

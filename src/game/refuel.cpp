@@ -13,20 +13,6 @@ static constexpr int SV_LIGHT_LANTERN = 1;
 // The fuel a torch gains beyond the other torch's own in binding the two.
 static constexpr int TORCH_BINDING_FUEL = 5;
 
-// Uses up one of the source stack, with the message of what is left.
-static void use_up_source(int item)
-{
-    if (item >= 0) {
-        inven_item_increase(item, -1);
-        inven_item_describe(item);
-        inven_item_optimize(item);
-    } else {
-        floor_item_increase(-item, -1);
-        floor_item_describe(-item);
-        floor_item_optimize(-item);
-    }
-}
-
 // A lantern that gave its fuel stays, empty: alone it is simply emptied, from a stack one
 // comes away to the pack, or to the floor when the stack lay there.
 static void empty_lantern(object_type *source, int item)
@@ -62,7 +48,7 @@ void refill_lamp(object_type *lamp, object_type *source, int item)
     if (source->tval == TV_LIGHT && source->sval == SV_LIGHT_LANTERN)
         empty_lantern(source, item);
     else
-        use_up_source(item);
+        item_use_up(item, 1);
     p_ptr->update |= PU_TORCH;
     p_ptr->redraw |= PR_EQUIP;
 }
@@ -78,7 +64,7 @@ void refuel_torch(object_type *torch, object_type *source, int item)
         msg_print("Your torch is fully fueled.");
     }
     torch->timeout = static_cast<s16b>(fuel);
-    use_up_source(item);
+    item_use_up(item, 1);
     p_ptr->update |= PU_TORCH;
     p_ptr->redraw |= PR_EQUIP;
 }

@@ -187,6 +187,19 @@ void inven_item_optimize(int slot)
     p_ptr->redraw |= PR_INVEN;
 }
 
+void item_use_up(int item, int amount)
+{
+    if (item >= 0) {
+        inven_item_increase(item, -amount);
+        inven_item_describe(item);
+        inven_item_optimize(item);
+    } else {
+        floor_item_increase(-item, -amount);
+        floor_item_describe(-item);
+        floor_item_optimize(-item);
+    }
+}
+
 bool inven_stack_okay(const object_type *o)
 {
     for (int i = 0; i < INVEN_PACK; i++)

@@ -59,6 +59,9 @@ void inven_item_describe(int slot);
 void inven_item_increase(int slot, int n);
 // Empties a slot whose number is 0; the pack closes the gap.
 void inven_item_optimize(int slot);
+// Takes amount away from an item prompt's choice (a pack slot, or a floor object's index
+// negated) with the message of what is left, and clears the record once none is.
+void item_use_up(int item, int amount);
 // Whether the pack can take the object: room for another stack, or a stack it joins.
 bool inven_carry_okay(const object_type *o);
 // Whether a pack stack would take the object.
