@@ -28,6 +28,7 @@
 #include "save/savefile.h"
 #include "support/ascii_map.h"
 #include "support/golden.h"
+#include "support/fatal_hooks.h"
 #include "support/started_game.h"
 #include "ui/inkey.h"
 #include "ui/message_line.h"
@@ -389,6 +390,38 @@ TEST_F(DeathTest, EveryMenuRow)
     EXPECT_TRUE(shown("|Message recall ("));
     EXPECT_TRUE(shown("|   TURN  | DEPTH |LEVEL| EVENT"));
     EXPECT_TRUE(shown("Create a spoiler file."));
+}
+
+} // namespace
+
+namespace {
+
+// The emergency save keeps a playable game, and quits with what became of it.
+TEST_F(DeathTest, PanicSave)
+{
+    const auto quit_text = [] {
+        try {
+            exit_game_panic();
+        } catch (const quit_called &q) {
+            return std::string(q.what());
+        }
+        return std::string("(no quit)");
+    };
+    character_saved = true;
+    EXPECT_EQ(quit_text(), "panic");
+    EXPECT_TRUE(saved().empty()) << "already saved: nothing written";
+
+    character_saved = false;
+    p_ptr->hp = -5;
+    p_ptr->is_dead = true;
+    EXPECT_EQ(quit_text(), "panic save succeeded!");
+    EXPECT_FALSE(p_ptr->is_dead);
+    EXPECT_EQ(p_ptr->panic_save, 1);
+    EXPECT_NE(saved().find("(panic save)"), std::string::npos);
+
+    character_saved = false;
+    block_saving();
+    EXPECT_EQ(quit_text(), "panic save failed!");
 }
 
 } // namespace
