@@ -11,6 +11,7 @@
 #include "game/chest.h"
 #include "objects/flavor.h"
 #include "objects/knowledge.h"
+#include "objects/light.h"
 #include "objects/obj_flags.h"
 #include "objects/object.h"
 #include "objects/object_info.h"
@@ -333,7 +334,8 @@ std::size_t object_desc(char *buf, std::size_t size, const object_type *o, bool 
     desc_name(buf, size, &end, o, prefix, mode, kn);
     if (mode & ODESC_COMBAT) {
         if (o->tval == TV_CHEST && kn.chest_known) desc_chest(buf, size, &end, o);
-        if (o->tval == TV_LIGHT && o->sval <= 2) strnfcat(buf, size, &end, " (%d turns)", o->timeout);
+        if (o->tval == TV_LIGHT && light_burns_fuel(o->sval))
+            strnfcat(buf, size, &end, " (%d turns)", o->timeout);
         desc_combat(buf, size, &end, o, kn.known);
     }
     if (mode & ODESC_EXTRA) {

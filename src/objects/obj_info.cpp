@@ -11,6 +11,7 @@
 #include "data/limits.h"
 #include "game/energy.h"
 #include "objects/knowledge.h"
+#include "objects/light.h"
 #include "objects/obj_desc.h"
 #include "objects/obj_flags.h"
 #include "objects/object.h"
@@ -466,7 +467,7 @@ static bool describe_light(const object_type *o, u32b f4, bool terse)
     if (f4 & TR4_SOMELITE) radius++;
     text_out("Radius ");
     text_out_c(COLOR_L_GREEN, "%d", radius);
-    if (light && !o->name1 && o->sval > 2)
+    if (light && !o->name1 && !light_burns_fuel(o->sval))
         text_out(" light.  No fuel required.");
     else if (light && o->sval == 0)
         text_out(" light, reduced when running out of fuel.");

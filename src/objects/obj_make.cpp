@@ -10,6 +10,7 @@
 #include "core/rand.h"
 #include "data/alloc_entry.h"
 #include "objects/floor.h"
+#include "objects/light.h"
 #include "objects/obj_desc.h"
 #include "objects/obj_flags.h"
 #include "objects/obj_lookup.h"
@@ -206,10 +207,7 @@ static void a_m_aux_4(object_type *o)
 {
     const object_kind *k = &k_info[o->k_idx];
     switch (o->tval) {
-    case TV_LIGHT:
-        if (o->sval == 0) o->timeout = 5000;
-        if (o->sval == 1) o->timeout = 7500;
-        break;
+    case TV_LIGHT: o->timeout = light_starting_fuel(o->sval); break;
     case TV_STAFF:
     case TV_WAND: {
         int charges = k->charge_base;

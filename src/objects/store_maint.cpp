@@ -4,6 +4,7 @@
 
 #include "core/rand.h"
 #include "objects/knowledge.h"
+#include "objects/light.h"
 #include "objects/obj_lookup.h"
 #include "objects/obj_make.h"
 #include "objects/obj_value.h"
@@ -36,10 +37,6 @@ constexpr store_staple staples[] = {
     {TV_DIGGER, 1, STAPLE_ONE},       {TV_DIGGER, 4, STAPLE_ONE},        {TV_CLOAK, 1, STAPLE_ONE},
 };
 
-// Turns of fuel in a store's torches and lanterns.
-constexpr s16b STORE_TORCH_FUEL = 5000;
-constexpr s16b STORE_LANTERN_FUEL = 7500;
-
 // Every object made for a store is known and marked as store stock.
 void store_mark(object_type *o)
 {
@@ -51,10 +48,7 @@ void store_mark(object_type *o)
 // Store lights come fuelled.
 void store_fuel(object_type *o)
 {
-    if (o->tval == TV_LIGHT) {
-        if (o->sval == 0) o->timeout = STORE_TORCH_FUEL;
-        if (o->sval == 1) o->timeout = STORE_LANTERN_FUEL;
-    }
+    if (o->tval == TV_LIGHT) o->timeout = light_starting_fuel(o->sval);
 }
 
 // Where a restock or a sell-off stops: within 12 stacks and the store's capacity.

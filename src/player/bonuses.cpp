@@ -29,14 +29,17 @@ struct equipment_extras {
     byte might;
 };
 
-// The launcher svals that fire something: ammunition class and multiplier.
+// The launcher svals that fire something: ammunition class and multiplier. The units digit
+// of the sval is the multiplier the object's name shows; the deep sling staff, greatbow
+// and siege arbalest are the strongest of their ammunition.
 struct launcher_row {
     byte sval;
     byte ammo_tval;
     byte mult;
 };
 constexpr launcher_row launchers[] = {
-    {2, TV_SHOT, 2}, {12, TV_ARROW, 2}, {13, TV_ARROW, 3}, {23, TV_BOLT, 3}, {24, TV_BOLT, 4},
+    {2, TV_SHOT, 2},   {3, TV_SHOT, 3},  {12, TV_ARROW, 2}, {13, TV_ARROW, 3},
+    {14, TV_ARROW, 4}, {23, TV_BOLT, 3}, {24, TV_BOLT, 4},  {25, TV_BOLT, 5},
 };
 
 // The word 1 modifiers of one item, by pval (low bits) and p2val (high bits).
@@ -236,10 +239,10 @@ void apply_launcher(player_state *s, const object_type *bow, int hold, const equ
         add_to_hit(s, 2 * (hold - bow->weight / 10));
     }
     s->num_shots = 1;
-    for (const launcher_row &l : launchers) {
-        if (l.sval != bow->sval) continue;
-        s->ammo_tval = l.ammo_tval;
-        s->ammo_mult = l.mult;
+    int ammo_tval = 0, mult = 0;
+    if (launcher_fires(bow->sval, &ammo_tval, &mult)) {
+        s->ammo_tval = static_cast<byte>(ammo_tval);
+        s->ammo_mult = static_cast<byte>(mult);
     }
     if (!s->heavy_shoot) {
         s->num_shots = static_cast<s16b>(s->num_shots + x.shots);
@@ -271,6 +274,17 @@ void apply_weapon(player_state *s, const object_type *weapon, int hold, const eq
 }
 
 } // namespace
+
+bool launcher_fires(int sval, int *ammo_tval, int *mult)
+{
+    for (const launcher_row &l : launchers) {
+        if (l.sval != sval) continue;
+        *ammo_tval = l.ammo_tval;
+        *mult = l.mult;
+        return true;
+    }
+    return false;
+}
 
 void calc_bonuses(const object_type *inven, player_state *state, bool known_only)
 {

@@ -14,6 +14,10 @@ void calc_bonuses(const object_type *inven, player_state *state, bool known_only
 // bits, and (unless character_xtra) into messages about the weapon and launcher.
 void update_bonuses();
 
+// The ammunition class and multiplier of a launcher of the sval; false for a sval that
+// fires nothing.
+bool launcher_fires(int sval, int *ammo_tval, int *mult);
+
 // Blows per turn with the weapon for the statistics of state; at least 1.
 int calc_blows(const object_type *weapon, const player_state *state);
 

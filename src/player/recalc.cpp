@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "game/game_state.h"
+#include "objects/light.h"
 #include "objects/obj_flags.h"
 #include "objects/object.h"
 #include "objects/pack.h"
@@ -186,7 +187,7 @@ static int item_light(const object_type *o, bool burning, int *glow, int *bonus)
     if (f1 & TR1_LITE1) *bonus += o->pval;
     if (f1 & TR1_LITE2) *bonus += o->p2val;
     if (o->name1) return base + 3;
-    if (!burning || !o->timeout) return 0;
+    if (!burning || (light_burns_fuel(o->sval) && !o->timeout)) return 0;
     // A torch burning low gives less light.
     if (o->sval == 0 && o->timeout <= 1249) return base + 1;
     return base + 2;

@@ -5,6 +5,8 @@
 
 #include "core/types.h"
 
+struct monster_race;
+
 // The spell numbers, in the order of the spell words' bits; the XXX numbers are unused.
 enum monster_spell : int {
     RSF_SHRIEK = 1,
@@ -155,6 +157,10 @@ int choose_attack_spell(int m_idx, spell_set spells);
 bool bolt(int m_idx, int typ, int dam);
 // A breath or ball from the monster at the player: radius 3 for a POWERFUL race, else 2.
 bool breath(int m_idx, int typ, int dam);
+
+// The most hit points the spell takes from a player who resists nothing, cast by a race
+// at its race's hit points; 0 for a spell that does not hurt.
+int spell_damage_most(const monster_race *race, int spell);
 
 // Monster m_idx casts the spell at the player: its message, its effect, what the monster
 // learns and what the lore records.

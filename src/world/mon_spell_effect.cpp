@@ -364,6 +364,10 @@ void cast_drain_mana(cast_state *c)
     update_smart_learn(c->m_idx, LRN_MANA);
 }
 
+// The damage of the two mind attacks, as dice and sides.
+constexpr int MIND_BLAST_DICE = 8, MIND_BLAST_SIDES = 8;
+constexpr int BRAIN_SMASH_DICE = 12, BRAIN_SMASH_SIDES = 15;
+
 void cast_mind(cast_state *c, bool smash)
 {
     disturb(1, 0);
@@ -379,10 +383,10 @@ void cast_mind(cast_state *c, bool smash)
     const player_state &s = p_ptr->state;
     if (!smash) {
         if (!s.res_confu) inc_timed(TMD_CONFUSED, static_cast<int>(Rand_div(4)) + 4, true);
-        take_hit(damroll(8, 8), c->ddesc);
+        take_hit(damroll(MIND_BLAST_DICE, MIND_BLAST_SIDES), c->ddesc);
         return;
     }
-    take_hit(damroll(12, 15), c->ddesc);
+    take_hit(damroll(BRAIN_SMASH_DICE, BRAIN_SMASH_SIDES), c->ddesc);
     if (!s.res_blind) inc_timed(TMD_BLIND, 8 + static_cast<int>(Rand_div(8)), true);
     if (!s.res_confu) inc_timed(TMD_CONFUSED, static_cast<int>(Rand_div(4)) + 4, true);
     if (!s.free_act) inc_timed(TMD_PARALYZED, static_cast<int>(Rand_div(4)) + 4, true);
@@ -507,6 +511,23 @@ bool cast_other(cast_state *c, int spell)
 }
 
 } // namespace
+
+int spell_damage_most(const monster_race *race, int spell)
+{
+    const int rlev = race->level ? race->level : 1;
+    if (const missile_row *m = find_row(missile_rows, spell))
+        return (m->dice ? m->dice : rlev / 7 + 1) * m->sides;
+    if (const breath_row *b = find_row(breath_rows, spell))
+        return std::min(race->hit_points / b->divisor, b->cap);
+    if (const projection_row *p = find_row(projection_rows, spell)) {
+        const spell_damage &d = p->dam;
+        return d.dice * d.sides + rlev * d.die_mul / d.die_div + d.add + rlev * d.lev_mul / d.lev_div;
+    }
+    if (const curse_row *k = find_row(curse_rows, spell)) return k->dice * k->sides;
+    if (spell == RSF_MIND_BLAST) return MIND_BLAST_DICE * MIND_BLAST_SIDES;
+    if (spell == RSF_BRAIN_SMASH) return BRAIN_SMASH_DICE * BRAIN_SMASH_SIDES;
+    return 0;
+}
 
 void cast_monster_spell(int m_idx, int spell)
 {

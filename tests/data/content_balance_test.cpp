@@ -17,6 +17,7 @@
 #include "player/player_info.h"
 #include "support/content.h"
 #include "world/monster_flags.h"
+#include "world/mon_spell.h"
 #include "world/monster_race.h"
 
 namespace {
@@ -67,42 +68,27 @@ double melee_per_player_turn(const monster_race &r)
     return melee_average(r) * energy_at(r.speed) / 10.0;
 }
 
-bool has_spell(const monster_race &r, const char *name)
-{
-    const char *const *words[] = {r_info_spell_flags0, r_info_spell_flags1, r_info_spell_flags2};
-    const u32b flags[] = {r.spell_flags0, r.spell_flags1, r.spell_flags2};
-    for (int w = 0; w < 3; w++)
-        for (int i = 0; i < 32; i++)
-            if (words[w][i] && !std::strcmp(words[w][i], name) && (flags[w] & (1u << i))) return true;
-    return false;
-}
-
-// The most a bolt, ball or curse of a caster of that level deals, by the spell table.
-struct spell_damage {
-    const char *name;
-    int dice, sides;   // the dice rolled
-    int per_level_num; // plus level x num / den
-    int per_level_den;
-};
-constexpr spell_damage damaging_spells[] = {
-    {"MISSILE", 2, 6, 1, 3},   {"BO_ELEC", 4, 8, 1, 3},   {"BO_COLD", 6, 8, 1, 3}, {"BO_ACID", 7, 8, 1, 3},
-    {"BO_FIRE", 9, 8, 1, 3},   {"BA_DARK", 10, 10, 5, 1}, {"CAUSE_1", 3, 8, 0, 1}, {"CAUSE_2", 8, 8, 0, 1},
-    {"CAUSE_3", 10, 15, 0, 1}, {"ARROW_1", 1, 6, 0, 1},   {"ARROW_2", 3, 6, 0, 1}, {"ARROW_3", 5, 6, 0, 1},
-    {"ARROW_4", 7, 6, 0, 1},
-};
-
+// The spell of the race that hurts most, and how much, by the monster spell tables.
 int spell_most(const monster_race &r, std::string *which)
 {
+    const u32b words[] = {r.spell_flags0, r.spell_flags1, r.spell_flags2};
+    const char *const *names[] = {r_info_spell_flags0, r_info_spell_flags1, r_info_spell_flags2};
     int most = 0;
-    for (const spell_damage &s : damaging_spells) {
-        if (!has_spell(r, s.name)) continue;
-        int dmg = s.dice * s.sides + r.level * s.per_level_num / s.per_level_den;
+    for (int spell = 1; spell <= 96; spell++) {
+        if (!(words[spell_word(spell)] & spell_bit(spell))) continue;
+        const int dmg = spell_damage_most(&r, spell);
         if (dmg > most) {
             most = dmg;
-            *which = s.name;
+            *which = names[spell_word(spell)][(spell - 1) % 32];
         }
     }
     return most;
+}
+
+bool has_spell(const monster_race &r, int spell)
+{
+    const u32b words[] = {r.spell_flags0, r.spell_flags1, r.spell_flags2};
+    return words[spell_word(spell)] & spell_bit(spell);
 }
 
 // The design envelope of the monster file: the most an ordinary monster of a level may
@@ -117,28 +103,43 @@ std::string race_name(int i)
     return r_name + r_info[i].name;
 }
 
+// The strongest of a band at one figure, and who it is.
+struct band_top {
+    double value = 0;
+    std::string who;
+    void raise(double v, const std::string &name)
+    {
+        if (v <= value) return;
+        value = v;
+        who = name;
+    }
+};
+
 struct band_figures {
     std::vector<double> melee;
-    double top_melee = 0;
-    std::string top_melee_race;
-    int top_spell = 0;
-    std::string top_spell_race;
+    band_top melee_top, spell_top;               // the ordinary races
+    band_top unique_melee_top, unique_spell_top; // the uniques but the final one
 };
 
 // The figures of every band, for the failure output.
 std::string band_report(const std::vector<band_figures> &bands)
 {
-    std::string out = "levels   races  melee median  melee max (race)        spell max (race)\n";
+    std::string out =
+        "levels  races  median  envelope | ordinary: melee max, spell max | uniques: melee max, "
+        "spell max\n";
     for (std::size_t b = 0; b < bands.size(); b++) {
         const band_figures &f = bands[b];
         if (f.melee.empty()) continue;
         std::vector<double> sorted = f.melee;
         std::sort(sorted.begin(), sorted.end());
-        char line[256];
-        std::snprintf(line, sizeof line, "%3zu-%3zu  %5zu  %12.1f  %9.1f (%s)  %d (%s)  envelope %.0f\n",
-                      b * 5, b * 5 + 4, sorted.size(), sorted[sorted.size() / 2], f.top_melee,
-                      f.top_melee_race.c_str(), f.top_spell, f.top_spell_race.c_str(),
-                      envelope(static_cast<int>(b * 5 + 4)));
+        char line[512];
+        std::snprintf(line, sizeof line,
+                      "%3zu-%3zu  %4zu  %6.1f  %8.0f | %.1f (%s), %.0f (%s) | %.1f (%s), %.0f (%s)\n", b * 5,
+                      b * 5 + 4, sorted.size(), sorted[sorted.size() / 2],
+                      envelope(static_cast<int>(b * 5 + 4)), f.melee_top.value, f.melee_top.who.c_str(),
+                      f.spell_top.value, f.spell_top.who.c_str(), f.unique_melee_top.value,
+                      f.unique_melee_top.who.c_str(), f.unique_spell_top.value,
+                      f.unique_spell_top.who.c_str());
         out += line;
     }
     return out;
@@ -167,15 +168,14 @@ TEST(BalanceContent, MonstersKeepToTheirBandsAndTheFinalFightIsTheHardest)
         f.melee.push_back(melee);
         std::string spell;
         const int spell_dmg = spell_most(r, &spell);
-        if ((r.flags0 & RF0_QUESTOR) == 0) {
-            if (melee > f.top_melee) {
-                f.top_melee = melee;
-                f.top_melee_race = race_name(i);
+        if (r.flags0 & RF0_UNIQUE) {
+            if (!(r.flags0 & RF0_QUESTOR)) {
+                f.unique_melee_top.raise(melee, race_name(i));
+                f.unique_spell_top.raise(spell_dmg, race_name(i) + " " + spell);
             }
-            if (spell_dmg > f.top_spell) {
-                f.top_spell = spell_dmg;
-                f.top_spell_race = race_name(i) + " " + spell;
-            }
+        } else {
+            f.melee_top.raise(melee, race_name(i));
+            f.spell_top.raise(spell_dmg, race_name(i) + " " + spell);
         }
 
         SCOPED_TRACE(race_name(i));
@@ -186,7 +186,7 @@ TEST(BalanceContent, MonstersKeepToTheirBandsAndTheFinalFightIsTheHardest)
         if (r.rarity == 1) common++;
         races++;
         // Mana breath does nothing: a turn spent on it is a wasted turn.
-        EXPECT_FALSE(has_spell(r, "BR_MANA"));
+        EXPECT_FALSE(has_spell(r, RSF_BR_MANA));
         if (r.level <= 5) {
             // Nothing this shallow kills the frailest new character from full health in
             // the time that character takes one turn.
@@ -197,10 +197,17 @@ TEST(BalanceContent, MonstersKeepToTheirBandsAndTheFinalFightIsTheHardest)
     // Common fodder, rarer dangers: rarity shapes what a level offers.
     EXPECT_LE(common * 4, races * 3) << common << " of " << races << " races are of rarity 1";
     const std::string report = band_report(bands);
+    std::fputs(report.c_str(), stdout);
+    // Ordinary races keep within the envelope; a unique, the fight of its depth, within
+    // half as much again.
     for (std::size_t b = 0; b < bands.size(); b++) {
-        const int top_level = static_cast<int>(b * 5 + 4);
-        EXPECT_LE(bands[b].top_melee, envelope(top_level)) << "band " << b * 5 << "\n" << report;
-        EXPECT_LE(bands[b].top_spell, envelope(top_level)) << "band " << b * 5 << "\n" << report;
+        const band_figures &f = bands[b];
+        const double most = envelope(static_cast<int>(b * 5 + 4));
+        SCOPED_TRACE("band " + std::to_string(b * 5));
+        EXPECT_LE(f.melee_top.value, most) << f.melee_top.who << "\n" << report;
+        EXPECT_LE(f.spell_top.value, most) << f.spell_top.who << "\n" << report;
+        EXPECT_LE(f.unique_melee_top.value, most * 1.5) << f.unique_melee_top.who << "\n" << report;
+        EXPECT_LE(f.unique_spell_top.value, most * 1.5) << f.unique_spell_top.who << "\n" << report;
     }
 
     // The quest monster at the bottom is the hardest fight: no race deals more in melee,
@@ -263,9 +270,8 @@ TEST(BalanceContent, EverySlotOffersNewKindsDeep)
         {"amulet", TV_AMULET, TV_AMULET}, {"body", TV_SOFT_ARMOR, TV_DRAGON_ARMOR},
         {"cloak", TV_CLOAK, TV_CLOAK},    {"shield", TV_SHIELD, TV_SHIELD},
         {"head", TV_HELM, TV_CROWN},      {"hands", TV_GLOVES, TV_GLOVES},
-        {"feet", TV_BOOTS, TV_BOOTS},
-        // Launchers and light sources are left out: the code knows their kinds by subclass
-        // (the multiplier, the light's fuel and radius), so new ones begin there.
+        {"feet", TV_BOOTS, TV_BOOTS},     {"launcher", TV_BOW, TV_BOW},
+        {"light", TV_LIGHT, TV_LIGHT},
     };
     for (const slot &sl : slots) {
         int deepest = 0;

@@ -12,10 +12,12 @@
 
 #include "data/effect_list.h"
 #include "data/limits.h"
+#include "objects/light.h"
 #include "objects/obj_flags.h"
 #include "objects/object_info.h"
 #include "objects/randart_local.h"
 #include "objects/tval.h"
+#include "player/bonuses.h"
 #include "support/content.h"
 
 namespace {
@@ -175,7 +177,6 @@ problems kinds_the_code_names()
 problems kinds_fit_their_class()
 {
     problems out;
-    static const std::set<int> firing_launchers = {2, 12, 13, 23, 24};
     for (int k = 1; k < z_info->k_max; k++) {
         const object_kind &kind = k_info[k];
         const std::string at = at_kind(k);
@@ -184,15 +185,19 @@ problems kinds_fit_their_class()
         if (insta_art(k) && kind.alloc_prob) out.push_back(at + ": artifact-only kind with an allocation");
         if (kind.tval == TV_GOLD && kind.alloc_prob)
             out.push_back(at + ": coins are made by amount, not drawn");
-        if (kind.tval == TV_BOW && !firing_launchers.count(kind.sval))
+        int ammo = 0, mult = 0;
+        if (kind.tval == TV_BOW && !launcher_fires(kind.sval, &ammo, &mult))
             out.push_back(at + ": a launcher that cannot fire");
+        else if (kind.tval == TV_BOW && mult != kind.sval % 10)
+            out.push_back(at + ": a launcher whose multiplier is not the one its name shows");
+        if (kind.tval == TV_LIGHT && !insta_art(k) && light_burns_fuel(kind.sval) &&
+            !light_starting_fuel(kind.sval))
+            out.push_back(at + ": a fuelled light made without fuel");
         if ((kind.tval == TV_SCROLL || kind.tval == TV_SPELL) && kind.sval >= SV_SCROLL_TITLES)
             out.push_back(at + ": no scroll title for this subclass");
         if ((kind.tval == TV_BOOK || kind.tval == TV_PRAYER_BOOK) && kind.sval > 8)
             out.push_back(at + ": books hold subclasses 0-8");
         if (kind.tval == TV_POTION && kind.sval < 4) out.push_back(at + ": potions 0-3 would be named twice");
-        if (kind.tval == TV_LIGHT && kind.sval > 2 && !insta_art(k))
-            out.push_back(at + ": an ordinary light without fuel gives no light");
         if (kind.tval == TV_HAFTED && kind.sval == 50 && !insta_art(k))
             out.push_back(at + ": the final adversary's weapon must exist only as an artifact");
         if (kind.tval == TV_CROWN && kind.sval == 50 && !insta_art(k))

@@ -138,9 +138,18 @@ TEST_F(Creation, EgoBonusesAddOrSubtractUpToTheirLimit)
 
 TEST_F(Creation, ChargesFuelAndChests)
 {
-    object_type torch = make(K_TORCH);
-    apply_magic(&torch, 5, false, false, false);
-    EXPECT_EQ(torch.timeout, 5000);
+    // Torches, lanterns and miner's lamps come with fuel; the deep lights burn none.
+    const struct {
+        byte sval;
+        s16b fuel;
+    } lights[] = {{0, 5000}, {1, 7500}, {2, 7500}, {6, 0}};
+    for (const auto &l : lights) {
+        kinds[K_TORCH].sval = l.sval;
+        object_type light = make(K_TORCH);
+        apply_magic(&light, 5, false, false, false);
+        EXPECT_EQ(light.timeout, l.fuel) << int(l.sval);
+    }
+    kinds[K_TORCH].sval = 0;
     for (int i = 0; i < 50; i++) {
         object_type wand = make(K_WAND), chest = make(K_CHEST);
         apply_magic(&wand, 5, false, false, false);

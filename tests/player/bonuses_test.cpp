@@ -168,8 +168,9 @@ TEST_F(Bonuses, Launchers)
         byte sval;
         byte ammo_tval, mult;
     };
-    const row rows[] = {{2, TV_SHOT, 2},  {12, TV_ARROW, 2}, {13, TV_ARROW, 3},
-                        {23, TV_BOLT, 3}, {24, TV_BOLT, 4},  {7, 0, 0}};
+    const row rows[] = {{2, TV_SHOT, 2},   {3, TV_SHOT, 3},   {12, TV_ARROW, 2},
+                        {13, TV_ARROW, 3}, {14, TV_ARROW, 4}, {23, TV_BOLT, 3},
+                        {24, TV_BOLT, 4},  {25, TV_BOLT, 5},  {7, 0, 0}};
     for (const row &r : rows) {
         wear(INVEN_BOW, TV_BOW, r.sval, 30);
         calc();

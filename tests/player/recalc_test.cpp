@@ -277,6 +277,9 @@ TEST_F(PlayerFixture, LightRadius)
     const item lantern = {INVEN_LIGHT, TV_LIGHT, 1, 7000, 0, false};
     const item empty = {INVEN_LIGHT, TV_LIGHT, 1, 0, 0, false};
     const item star = {INVEN_LIGHT, TV_LIGHT, 3, 0, 0, true};
+    const item miners_lamp = {INVEN_LIGHT, TV_LIGHT, 2, 7000, 0, false};
+    const item empty_lamp = {INVEN_LIGHT, TV_LIGHT, 2, 0, 0, false};
+    const item everburning = {INVEN_LIGHT, TV_LIGHT, 6, 0, 0, false};
     const item glowing_ring = {INVEN_LEFT, TV_RING, 1, 0, TR4_SOMELITE, false};
     const item glowing_amulet = {INVEN_NECK, TV_AMULET, 1, 0, TR4_SOMELITE, false};
     const item cursed_glow = {INVEN_RIGHT, TV_RING, 2, 0, TR4_SOMELITE, false, true};
@@ -287,6 +290,10 @@ TEST_F(PlayerFixture, LightRadius)
         {"torch", 1, 0, {torch}, 2},
         {"lantern", 1, 0, {lantern}, 2},
         {"no fuel", 1, 0, {empty}, 0},
+        {"miner's lamp", 1, 0, {miners_lamp}, 2},
+        {"miner's lamp without fuel", 1, 0, {empty_lamp}, 0},
+        {"a light that burns no fuel", 1, 0, {everburning}, 2},
+        {"a light that burns no fuel by day", 0, 10, {everburning}, 0},
         {"town by day", 0, 10, {lantern}, 0},
         {"town by night", 0, 60000, {lantern}, 2},
         {"artifact by day", 0, 10, {star}, 3},
