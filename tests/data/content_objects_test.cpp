@@ -217,6 +217,25 @@ problems kinds_fit_their_class()
     return out;
 }
 
+// Every effect an object carries is one the effects carry out: none of the spell-like
+// rows that do nothing, no trap's.
+problems effects_are_handled()
+{
+    problems out;
+    auto handled = [](int effect) { return effect >= 1 && effect <= EF_DRAGON_POWER; };
+    auto name = [](int effect) {
+        return effect < EF_MAX ? std::string(effect_list[effect]) : std::to_string(effect);
+    };
+    for (int k = 1; k < z_info->k_max; k++)
+        if (k_info[k].effect && !handled(k_info[k].effect))
+            out.push_back(at_kind(k) + ": effect " + name(k_info[k].effect) + " does nothing for an item");
+    for (int a = 1; a < z_info->a_max; a++)
+        if (a_info[a].effect && !handled(a_info[a].effect))
+            out.push_back(at_artifact(a) + ": effect " + name(a_info[a].effect) +
+                          " does nothing for an item");
+    return out;
+}
+
 problems enough_flavours()
 {
     problems out;
@@ -434,6 +453,7 @@ TEST(ObjectContent, Invariants)
         {"kinds are named and unique", kinds_named_and_unique},
         {"kinds the code names exist", kinds_the_code_names},
         {"kinds fit their class", kinds_fit_their_class},
+        {"effects are handled", effects_are_handled},
         {"flavours suffice", enough_flavours},
         {"fixed artifacts", fixed_artifacts},
         {"artifacts sit on fitting kinds", artifacts_on_their_kinds},
