@@ -199,14 +199,8 @@ static void pay_for_use(object_type *o, int item, int use)
             floor_item_charges(-item);
     } else if (use == USE_TIMEOUT) {
         start_recharge(o);
-    } else if (item >= 0) {
-        inven_item_increase(item, -1);
-        inven_item_describe(item);
-        inven_item_optimize(item);
     } else {
-        floor_item_increase(-item, -1);
-        floor_item_describe(-item);
-        floor_item_optimize(-item);
+        item_use_up(item, 1);
     }
 }
 
