@@ -18,6 +18,7 @@
 #include "player/detection.h"
 #include "player/healing.h"
 #include "player/level_effects.h"
+#include "player/object_magic.h"
 #include "player/player.h"
 #include "player/player_info.h"
 #include "player/projection.h"
@@ -77,10 +78,6 @@ int draw(int n) { return static_cast<int>(Rand_div(static_cast<u32b>(n))); }
 bool inc(int idx, int v) { return inc_timed(idx, v, true); }
 bool clear(int idx) { return clear_timed(idx, true); }
 
-// A spell whose effect the game does not have yet: it is cast and does nothing.
-// TODO: each goes to its effect, with its prompt's answer as the result, when the
-// identify, recharge, enchant and brand prompts come in.
-bool effect_to_come(int) { return true; }
 // clang-format on
 
 // ---- the first realm ----
@@ -137,7 +134,7 @@ constexpr realm_table mage_spells = make_realm({
     {4,  {[](int) { detect_traps(true); return detect_doorstairs(true); }, PLAIN, nullptr, nullptr, nullptr}},
     {5,  {[](int) { hp_player(damroll(2, 8)); return dec_timed(TMD_CUT, 15, true); }, PLAIN, " heal 2d8", nullptr, nullptr}},
     {6,  {[](int) { return detect_treasure(true); }, PLAIN, nullptr, nullptr, nullptr}},
-    {8,  {effect_to_come, PLAIN, nullptr, nullptr, nullptr}},
+    {8,  {[](int) { return ident_spell(); }, ASKS, nullptr, nullptr, nullptr}},
     {10, {[](int) { return detect_objects_magic(true); }, PLAIN, nullptr, nullptr, nullptr}},
     {11, {[](int d) { return fire_ball(GF_POIS, d, stinking_damage(), 2); }, AIMED, " dam %d", stinking_damage, nullptr}},
     {12, {[](int d) { return fire_beam(GF_ELEC, d, damroll(lightning_dice(), 6)); }, AIMED, " dam %dd6", lightning_dice, nullptr}},
@@ -175,8 +172,8 @@ constexpr realm_table mage_spells = make_realm({
     {46, {[](int) { return inc(TMD_RESIST_POIS, draw(20) + 21); }, PLAIN, " dur 20+d20", nullptr, nullptr}},
     {47, {resist_all, PLAIN, " dur 20+d20", nullptr, nullptr}},
     {48, {[](int) { return inc(TMD_SHIELD, draw(20) + 31); }, PLAIN, " dur 30+d20", nullptr, nullptr}},
-    {50, {effect_to_come, PLAIN, nullptr, nullptr, nullptr}},
-    {53, {effect_to_come, PLAIN, nullptr, nullptr, nullptr}},
+    {50, {[](int) { return recharge(plev() / 5 + 2); }, ASKS, nullptr, nullptr, nullptr}},
+    {53, {[](int) { return recharge(plev() + 50); }, ASKS, nullptr, nullptr, nullptr}},
     {55, {[](int d) { return fire_ball(GF_COLD, d, frost_ball_damage(), 2); }, AIMED, " dam %d", frost_ball_damage, nullptr}},
     {56, {[](int d) { return fire_ball(GF_ACID, d, acid_ball_damage(), 2); }, AIMED, " dam %d", acid_ball_damage, nullptr}},
     {57, {[](int d) { return fire_ball(GF_FIRE, d, fire_ball_damage(), 2); }, AIMED, " dam %d", fire_ball_damage, nullptr}},
@@ -219,6 +216,14 @@ bool holy_word(int)
     for (int idx : {TMD_AFRAID, TMD_POISONED, TMD_STUN, TMD_CUT})
         clear(idx);
     return true;
+}
+
+bool enchant_weapon_spell(int)
+{
+    // The bonus to damage is drawn first.
+    int to_dam = draw(4) + 1;
+    int to_hit = draw(4) + 1;
+    return enchant_spell(to_hit, to_dam, 0);
 }
 
 bool restore_all_stats(int)
@@ -275,7 +280,7 @@ constexpr realm_table priest_spells = make_realm({
     {30, {holy_word, PLAIN, " heal 1000", nullptr, nullptr}},
     {31, {[](int) { return detect_monsters_normal(true); }, PLAIN, nullptr, nullptr, nullptr}},
     {32, {[](int) { return detect_all(true); }, PLAIN, nullptr, nullptr, nullptr}},
-    {33, {effect_to_come, PLAIN, nullptr, nullptr, nullptr}},
+    {33, {[](int) { return ident_spell(); }, ASKS, nullptr, nullptr, nullptr}},
     {34, {[](int) { return probing(); }, PLAIN, nullptr, nullptr, nullptr}},
     {35, {[](int) { wiz_lite(); return true; }, PLAIN, nullptr, nullptr, nullptr}},
     {36, {[](int) { hp_player(damroll(4, 10)); return clear(TMD_CUT); }, PLAIN, " heal 4d10", nullptr, nullptr}},
@@ -289,11 +294,11 @@ constexpr realm_table priest_spells = make_realm({
     {44, {[](int) { destroy_area(p_ptr->pos_y, p_ptr->pos_x, 15, true); return true; }, PLAIN, nullptr, nullptr, nullptr}},
     {45, {[](int d) { return drain_life(d, 200); }, AIMED, " dam 200", nullptr, nullptr}},
     {46, {[](int) { return destroy_doors_touch(); }, PLAIN, nullptr, nullptr, nullptr}},
-    {47, {effect_to_come, PLAIN, nullptr, nullptr, nullptr}},
+    {47, {[](int) { return recharge(15); }, ASKS, nullptr, nullptr, nullptr}},
     {48, {[](int) { return remove_all_curse(); }, PLAIN, nullptr, nullptr, nullptr}},
-    {49, {effect_to_come, PLAIN, nullptr, nullptr, nullptr}},
-    {50, {effect_to_come, PLAIN, nullptr, nullptr, nullptr}},
-    {51, {effect_to_come, PLAIN, nullptr, nullptr, nullptr}},
+    {49, {enchant_weapon_spell, ASKS, nullptr, nullptr, nullptr}},
+    {50, {[](int) { return enchant_spell(0, 0, draw(3) + 2); }, ASKS, nullptr, nullptr, nullptr}},
+    {51, {[](int) { brand_weapon(); return true; }, PLAIN, nullptr, nullptr, nullptr}},
     {52, {[](int) { teleport_player(10); return true; }, PLAIN, " range 10", nullptr, nullptr}},
     {53, {[](int) { teleport_player(long_range()); return true; }, PLAIN, " range %d", long_range, nullptr}},
     {54, {[](int d) { return teleport_monster(d); }, AIMED, nullptr, nullptr, nullptr}},

@@ -9,7 +9,9 @@
 
 #include "core/message_log.h"
 #include "core/rand.h"
+#include "objects/knowledge.h"
 #include "objects/object.h"
+#include "objects/pack.h"
 #include "objects/tval.h"
 #include "player/class_spells.h"
 #include "player/player.h"
@@ -230,6 +232,16 @@ TEST_F(ClassSpellsTest, CancelledOrEmptyCastsChangeNothing)
     EXPECT_FALSE(cast_spell(TV_BOOK, 0));
     EXPECT_FALSE(cast_spell(TV_PRAYER_BOOK, 45));
     EXPECT_EQ(lost(m), 0);
+
+    // Escape at the item prompt of identify, with something unknown to identify.
+    object_type dagger;
+    object_prep(&dagger, MW_K_DAGGER);
+    const int slot = inven_carry(&dagger);
+    ASSERT_GE(slot, 0);
+    tt->keys("\x1b\x1b");
+    EXPECT_FALSE(cast_spell(TV_BOOK, 8));
+    EXPECT_FALSE(cast_spell(TV_PRAYER_BOOK, 33));
+    EXPECT_FALSE(object_is_known(&inventory[slot]));
 
     // Numbers without a spell, in either realm and past the tables, are cast for nothing.
     const struct {
