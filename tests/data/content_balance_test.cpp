@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -282,6 +283,54 @@ TEST(BalanceContent, EverySlotOffersNewKindsDeep)
             deepest = std::max<int>(deepest, kind.level);
         }
         EXPECT_GE(deepest, 60) << "the " << sl.name << " slot's deepest base kind";
+    }
+}
+
+// Every race pays in experience for what it is given, in skills that move in steps; every
+// spell costs the same whoever casts it, and the first six of a class rise evenly.
+TEST(BalanceContent, RacesPayForTheirGiftsAndSpellsCostTheSameToAll)
+{
+    content_load loaded = load_content({"object", "p_race", "p_class"});
+    ASSERT_TRUE(loaded) << loaded.where;
+
+    // disarming, devices, saves, stealth, searching, its frequency, melee, bows, throwing,
+    // digging
+    constexpr int steps[SKILL_MAX] = {5, 5, 5, 1, 2, 2, 5, 5, 5, 10};
+    for (int p = 0; p < z_info->p_max; p++) {
+        const player_race &race = p_info[p];
+        SCOPED_TRACE(p_name + race.name);
+        // Charisma only sways shopkeepers: it is left out of the price.
+        int gifts = race.hit_die - 10;
+        for (int s = 0; s < A_MAX; s++)
+            if (s != A_CHR) gifts += race.stat_adj[s];
+        for (u32b word : {race.flags1, race.flags2, race.flags3, race.flags4})
+            gifts += std::popcount(word);
+        EXPECT_EQ(race.exp_factor, 100 + 5 * gifts);
+        for (int s = 0; s < SKILL_MAX; s++)
+            EXPECT_EQ(race.skills[s] % steps[s], 0) << "skill " << s;
+    }
+
+    for (int c = 0; c < z_info->c_max; c++) {
+        const player_class &cls = c_info[c];
+        if (!cls.book_tval) continue;
+        SCOPED_TRACE(c_name + cls.name);
+        for (int i = 0; i < 6; i++) {
+            const spell_info &s = cls.magic.spells[i];
+            EXPECT_EQ(s.mana, i / 2 + 1) << "spell " << i;
+            EXPECT_EQ(s.exp, i / 2 + 2) << "spell " << i;
+            if (i > 0) {
+                EXPECT_EQ(s.fail, cls.magic.spells[i - 1].fail + 2) << "spell " << i;
+            }
+        }
+        for (int o = 0; o < z_info->c_max; o++) {
+            if (o == c || c_info[o].book_tval != cls.book_tval) continue;
+            for (int i = 0; i < PY_MAX_SPELLS; i++) {
+                const spell_info &mine = cls.magic.spells[i], &theirs = c_info[o].magic.spells[i];
+                if (mine.level == 99 || theirs.level == 99) continue;
+                EXPECT_EQ(mine.mana, theirs.mana) << "spell " << i << " against " << c_name + c_info[o].name;
+                EXPECT_EQ(mine.exp, theirs.exp) << "spell " << i << " against " << c_name + c_info[o].name;
+            }
+        }
     }
 }
 
