@@ -7,6 +7,7 @@
 #include "core/check.h"
 #include "core/ui_event.h"
 #include "game/cmd_item.h"
+#include "game/item_actions.h"
 #include "game/cmd_look.h"
 #include "game/cmd_misc.h"
 #include "game/cmd_walk.h"
@@ -31,6 +32,13 @@ static constexpr byte ctrl(char c)
 // Each group's rows stand in the order the command menu lists them; a command joins its
 // group, at its place, once its handler exists.
 
+static constexpr cmd_entry cmd_magic[] = {
+    {"Gain new spells or prayers", 'G', do_cmd_study},
+    {"Browse a book", 'b', do_cmd_browse},
+    {"Cast a spell", 'm', do_cmd_cast},
+    {"Pray a prayer", 'p', do_cmd_pray},
+};
+
 static constexpr cmd_entry cmd_action[] = {
     {"Rest for a while", 'R', do_cmd_rest},
     {"Look around", 'l', do_cmd_look},
@@ -44,6 +52,14 @@ static constexpr cmd_entry cmd_item_manage[] = {
 };
 
 static constexpr cmd_entry cmd_item_use[] = {
+    {"Read a scroll", 'r', do_cmd_read_scroll},
+    {"Quaff a potion", 'q', do_cmd_quaff_potion},
+    {"Use a staff", 'u', do_cmd_use_staff},
+    {"Aim a wand", 'a', do_cmd_aim_wand},
+    {"Zap a rod", 'z', do_cmd_zap_rod},
+    {"Activate an object", 'A', do_cmd_activate},
+    {"Eat some food", 'E', do_cmd_eat_food},
+    {"Fuel your light source", 'F', do_cmd_refill},
     {"Fire your missile weapon", 'f', do_cmd_fire},
     {"Throw an item", 'v', do_cmd_throw},
 };
@@ -80,7 +96,7 @@ static constexpr cmd_entry cmd_hidden[] = {
 };
 
 const cmd_group cmds_all[CMD_GROUP_COUNT] = {
-    {"Use magic/Pray", nullptr, 0},
+    {"Use magic/Pray", cmd_magic, std::size(cmd_magic)},
     {"Action commands", cmd_action, std::size(cmd_action)},
     {"Use item", cmd_item_use, std::size(cmd_item_use)},
     {"Manage items", cmd_item_manage, std::size(cmd_item_manage)},

@@ -13,6 +13,8 @@
 #include "data/limits.h"
 #include "data/option_numbers.h"
 #include "game/cmd_item.h"
+#include "game/item_actions.h"
+#include "game/spell_commands.h"
 #include "objects/floor.h"
 #include "objects/knowledge.h"
 #include "objects/obj_desc.h"
@@ -522,7 +524,13 @@ void store_sell()
 void store_examine(int slot)
 {
     if (slot < 0) return;
-    object_info_screen(&current_store().stock[slot], !in_home());
+    const object_type *o = &current_store().stock[slot];
+    // A book of the player's own magic opens at its spells.
+    if (obj_can_browse(o)) {
+        do_cmd_browse_aux(o);
+        return;
+    }
+    object_info_screen(o, !in_home());
 }
 
 // The overflow slot holds an object that did not fit: the home takes it, a store cannot.
@@ -590,6 +598,8 @@ bool store_process_command(byte key, void *, int slot)
         store_flags |= STORE_FLAG_GOLD | STORE_FLAG_FRAME;
         break;
     case 'I': do_cmd_observe(); break;
+    case 'P':
+    case 'b': do_cmd_browse(); break;
     case 'T':
     case 't':
         do_cmd_takeoff();

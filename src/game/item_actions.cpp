@@ -1,0 +1,298 @@
+// The item action table and its commands.
+#include "game/item_actions.h"
+
+#include "core/check.h"
+#include "game/disturb.h"
+#include "game/refuel.h"
+#include "game/spell_commands.h"
+#include "game/use_item.h"
+#include "objects/obj_flags.h"
+#include "objects/object.h"
+#include "objects/object_info.h"
+#include "objects/knowledge.h"
+#include "objects/pack.h"
+#include "objects/tval.h"
+#include "player/player.h"
+#include "player/player_info.h"
+#include "player/timed.h"
+#include "player/update.h"
+#include "ui/item_prompt.h"
+#include "ui/message_line.h"
+#include "world/terrain.h"
+
+// Message types sounded by each way of using an object.
+static constexpr int SOUND_QUAFF = 11;
+static constexpr int SOUND_ZAP = 12;
+static constexpr int SOUND_EAT = 16;
+static constexpr int SOUND_ACTIVATE = 30;
+static constexpr int SOUND_USE_STAFF = 31;
+
+// Subclasses of the lights that burn fuel.
+static constexpr int SV_LIGHT_TORCH = 0;
+static constexpr int SV_LIGHT_LANTERN = 1;
+
+bool obj_is_staff(const object_type *o)
+{
+    return o->tval == TV_STAFF;
+}
+bool obj_is_wand(const object_type *o)
+{
+    return o->tval == TV_WAND;
+}
+bool obj_is_potion(const object_type *o)
+{
+    return o->tval == TV_POTION;
+}
+bool obj_is_scroll(const object_type *o)
+{
+    return o->tval == TV_SCROLL;
+}
+bool obj_is_food(const object_type *o)
+{
+    return o->tval == TV_FOOD;
+}
+
+bool obj_can_browse(const object_type *o)
+{
+    return cp_ptr->book_tval && o->tval == cp_ptr->book_tval;
+}
+
+bool obj_can_zap(const object_type *o)
+{
+    if (o->tval != TV_ROD) return false;
+    // A kind of no recharge time counts as one turn, as the world's recharging does.
+    int base = k_info[o->k_idx].time_base;
+    if (base < 1) base = 1;
+    return (o->timeout + base - 1) / base < o->number;
+}
+
+bool obj_can_activate(const object_type *o)
+{
+    if (!object_is_known(o) || o->timeout) return false;
+    u32b f1, f2, f3, f4;
+    object_flags(o, &f1, &f2, &f3, &f4);
+    return f4 & TR4_ACTIVATE;
+}
+
+bool obj_can_refill(const object_type *o)
+{
+    const object_type *light = &inventory[INVEN_LIGHT];
+    if (light->tval != TV_LIGHT) return false;
+    if (light->sval == SV_LIGHT_LANTERN && o->tval == TV_FLASK) return true;
+    return o->tval == TV_LIGHT && o->sval == light->sval && o->timeout > 0;
+}
+
+bool obj_cast_pre()
+{
+    if (!cp_ptr->book_tval) {
+        msg_print("You cannot pray or produce magics.");
+        return false;
+    }
+    if (p_ptr->timed[TMD_BLIND] || no_lite()) {
+        msg_print("You cannot see!");
+        return false;
+    }
+    if (p_ptr->timed[TMD_CONFUSED]) {
+        msg_print("You are too confused!");
+        return false;
+    }
+    return true;
+}
+
+bool obj_study_pre()
+{
+    if (!obj_cast_pre()) return false;
+    if (!p_ptr->new_spells) {
+        msg_format("You cannot learn any new %ss!", spell_noun());
+        return false;
+    }
+    return true;
+}
+
+bool obj_read_pre()
+{
+    if (p_ptr->timed[TMD_BLIND]) {
+        msg_print("You can't see anything.");
+        return false;
+    }
+    if (no_lite()) {
+        msg_print("You have no light to read by.");
+        return false;
+    }
+    if (p_ptr->timed[TMD_CONFUSED]) {
+        msg_print("You are too confused to read!");
+        return false;
+    }
+    if (p_ptr->timed[TMD_AMNESIA]) {
+        msg_print("You can't remember how to read!");
+        return false;
+    }
+    return true;
+}
+
+bool obj_refill_pre()
+{
+    const object_type *light = &inventory[INVEN_LIGHT];
+    if (light->tval != TV_LIGHT) {
+        msg_print("You are not wielding a light.");
+        return false;
+    }
+    // Only a torch or a lantern takes fuel; any other light would spend the turn for none.
+    if ((light->sval != SV_LIGHT_TORCH && light->sval != SV_LIGHT_LANTERN) || light->name1) {
+        msg_print("Your light cannot be refilled.");
+        return false;
+    }
+    return true;
+}
+
+static void obj_browse(object_type *o, int)
+{
+    do_cmd_browse_aux(o);
+}
+
+static void obj_study(object_type *o, int)
+{
+    object_kind_track(o->k_idx);
+    handle_stuff();
+    int spell = spell_choose_new(o);
+    if (spell < 0) return;
+    spell_learn(spell);
+    p_ptr->energy_use = 100;
+}
+
+static void obj_cast(object_type *o, int)
+{
+    object_kind_track(o->k_idx);
+    handle_stuff();
+    int spell = get_spell(o, spell_verb(), true, false);
+    if (spell == -2) {
+        msg_format("You don't know any %ss in that book.", spell_noun());
+        return;
+    }
+    if (spell < 0) return;
+    if (spell_cast(spell)) p_ptr->energy_use = 100;
+}
+
+static void obj_use_staff(object_type *o, int item)
+{
+    do_cmd_use(o, item, SOUND_USE_STAFF, USE_CHARGE);
+}
+static void obj_use_wand(object_type *o, int item)
+{
+    do_cmd_use(o, item, SOUND_ZAP, USE_CHARGE);
+}
+static void obj_use_rod(object_type *o, int item)
+{
+    do_cmd_use(o, item, SOUND_ZAP, USE_TIMEOUT);
+}
+static void obj_activate(object_type *o, int item)
+{
+    do_cmd_use(o, item, SOUND_ACTIVATE, USE_TIMEOUT);
+}
+static void obj_use_food(object_type *o, int item)
+{
+    do_cmd_use(o, item, SOUND_EAT, USE_SINGLE);
+}
+static void obj_use_potion(object_type *o, int item)
+{
+    do_cmd_use(o, item, SOUND_QUAFF, USE_SINGLE);
+}
+static void obj_use_scroll(object_type *o, int item)
+{
+    do_cmd_use(o, item, 0, USE_SINGLE);
+}
+
+static void obj_refill(object_type *o, int item)
+{
+    object_type *light = &inventory[INVEN_LIGHT];
+    p_ptr->energy_use = 50;
+    if (light->sval == SV_LIGHT_LANTERN)
+        refill_lamp(light, o, item);
+    else if (light->sval == SV_LIGHT_TORCH)
+        refuel_torch(light, o, item);
+}
+
+// clang-format off
+constexpr item_command item_actions[ITEM_ACTION_COUNT] = {
+    {nullptr, "uninscribe", "Un-inscribe which item? ", "You have nothing to un-inscribe.", nullptr, 7, nullptr},
+    {nullptr, "inscribe", "Inscribe which item? ", "You have nothing to inscribe.", nullptr, 23, nullptr},
+    {nullptr, "examine", "Examine which item? ", "You have nothing to examine.", nullptr, 23, nullptr},
+    {nullptr, "takeoff", "Take off which item? ", "You are not wearing anything you can take off.", nullptr, 1, nullptr},
+    {nullptr, "wield", "Wear/Wield which item? ", "You have nothing you can wear or wield.", nullptr, 6, nullptr},
+    {nullptr, "drop", "Drop which item? ", "You have nothing to drop.", nullptr, 3, nullptr},
+    {obj_browse, "browse", "Browse which book? ", "You have no books that you can read.", obj_can_browse, 22, nullptr},
+    {obj_study, "study", "Study which book? ", "You have no books that you can read.", obj_can_browse, 6, obj_study_pre},
+    {obj_cast, "cast", "Use which book? ", "You have no books that you can read.", obj_can_browse, 6, obj_cast_pre},
+    {obj_use_staff, "use", "Use which staff? ", "You have no staff to use.", obj_is_staff, 6, nullptr},
+    {obj_use_wand, "aim", "Aim which wand? ", "You have no wand to aim.", obj_is_wand, 6, nullptr},
+    {obj_use_rod, "zap", "Zap which rod? ", "You have no charged rods to zap.", obj_can_zap, 6, nullptr},
+    {obj_activate, "activate", "Activate which item? ", "You have nothing to activate.", obj_can_activate, 1, nullptr},
+    {obj_use_food, "eat", "Eat which item? ", "You have nothing to eat.", obj_is_food, 6, nullptr},
+    {obj_use_potion, "quaff", "Quaff which potion? ", "You have no potions to quaff.", obj_is_potion, 6, nullptr},
+    {obj_use_scroll, "read", "Read which scroll? ", "You have no scrolls to read.", obj_is_scroll, 6, obj_read_pre},
+    {obj_refill, "refill", "Refuel with what fuel source? ", "You have nothing to refuel with.", obj_can_refill, 6, obj_refill_pre},
+};
+// clang-format on
+
+void do_item(int index)
+{
+    CRV_CHECK(index >= 0 && index < ITEM_ACTION_COUNT);
+    const item_command &row = item_actions[index];
+    CRV_CHECK(row.action);
+    if (row.prereq && !row.prereq()) return;
+
+    item_tester_hook = row.filter;
+    int item = 0;
+    if (!get_item(&item, row.prompt, row.noop, row.sources)) return;
+    object_type *o = item >= 0 ? &inventory[item] : &o_list[-item];
+    row.action(o, item);
+}
+
+void do_cmd_browse()
+{
+    do_item(ITEM_BROWSE);
+}
+void do_cmd_study()
+{
+    do_item(ITEM_STUDY);
+}
+void do_cmd_cast()
+{
+    do_item(ITEM_CAST);
+}
+void do_cmd_pray()
+{
+    do_item(ITEM_CAST);
+}
+void do_cmd_use_staff()
+{
+    do_item(ITEM_USE_STAFF);
+}
+void do_cmd_aim_wand()
+{
+    do_item(ITEM_AIM_WAND);
+}
+void do_cmd_zap_rod()
+{
+    do_item(ITEM_ZAP_ROD);
+}
+void do_cmd_activate()
+{
+    do_item(ITEM_ACTIVATE);
+}
+void do_cmd_eat_food()
+{
+    do_item(ITEM_EAT_FOOD);
+}
+void do_cmd_quaff_potion()
+{
+    do_item(ITEM_QUAFF_POTION);
+}
+void do_cmd_read_scroll()
+{
+    do_item(ITEM_READ_SCROLL);
+}
+void do_cmd_refill()
+{
+    do_item(ITEM_REFILL);
+}
