@@ -13,6 +13,7 @@
 #include "game/cmd_walk.h"
 #include "player/attack.h"
 #include "player/player.h"
+#include "objects/store_ui.h"
 #include "ui/cmd_redraw.h"
 #include "ui/command_repeat.h"
 #include "ui/command_request.h"
@@ -22,6 +23,7 @@
 #include "ui/small_commands.h"
 #include "ui/subwindows.h"
 #include "world/look.h"
+#include "world/reduced_map.h"
 
 // The key of a control character.
 static constexpr byte ctrl(char c)
@@ -65,6 +67,7 @@ static constexpr cmd_entry cmd_item_use[] = {
 };
 
 static constexpr cmd_entry cmd_info[] = {
+    {"Full dungeon map", 'M', do_cmd_view_map},
     {"Display visible item list", ']', do_cmd_itemlist},
     {"Display visible monster list", '[', do_cmd_monlist},
     {"Locate player on map", 'L', do_cmd_locate},
@@ -86,6 +89,7 @@ static constexpr cmd_entry cmd_hidden[] = {
     {"Version info", 'V', do_cmd_version},
     {"Load a single pref line", '"', do_cmd_pref},
     {"Mouse click", 255, do_cmd_mouseclick},
+    {"Enter a store", '_', do_cmd_store},
     {"Toggle windows", ctrl('E'), toggle_inven_equip},
     {"Walk", ';', do_cmd_walk},
     {"Check knowledge", '|', do_cmd_knowledge},

@@ -30,8 +30,7 @@
 // How many game turns a rest goes between two looks at the keyboard.
 static constexpr s32b REST_POLL_TURNS = 128;
 
-// The game turn of the last look at the keyboard during an activity.
-static s32b last_poll_turn;
+s32b last_poll_turn;
 
 // The effects that resting as needed waits out.
 static constexpr int rest_effects[] = {TMD_BLIND, TMD_CONFUSED, TMD_POISONED, TMD_AFRAID,    TMD_TERROR,

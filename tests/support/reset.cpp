@@ -48,6 +48,7 @@
 #include "ui/pref_file.h"
 #include "ui/visuals.h"
 #include "game/game_state.h"
+#include "game/player_turn.h"
 #include "save/save_buffer.h"
 #include "save/savefile.h"
 #include "world/generate.h"
@@ -156,6 +157,7 @@ void reset_shared_globals()
     character_icky = 0;
     character_saved = false;
     turn = 0;
+    last_poll_turn = 0;
     savefile[0] = '\0';
     sf_major = sf_minor = sf_patch = sf_extra = 0;
     save_buffer_reset();

@@ -347,7 +347,8 @@ bool test_term::serve_one()
     script_.pop_front();
     empty_polls_ = 0;
     switch (item.kind) {
-    case script_item::KEY: Term_keypress(item.a); break;
+    case script_item::KEY:
+    case script_item::POLL_KEY: Term_keypress(item.a); break;
     case script_item::CLICK: Term_mousepress(item.a, item.b, item.c); break;
     case script_item::RESIZE:
         if (!t_.fixed_shape && item.a > 0 && item.b > 0)
@@ -361,6 +362,12 @@ bool test_term::serve_one()
 
 void test_term::poll_script(bool idle)
 {
+    if (keys_at_waits_only && (script_.empty() || script_.front().kind != script_item::POLL_KEY)) {
+        if (++empty_polls_ > POLL_LIMIT)
+            throw script_exhausted("polled " + std::to_string(POLL_LIMIT) +
+                                   " times without waiting for a key");
+        return;
+    }
     if (script_.empty()) {
         if (++empty_polls_ > POLL_LIMIT)
             throw script_exhausted("polled " + std::to_string(POLL_LIMIT) +
@@ -385,6 +392,7 @@ void test_term::wait_script()
 
 void test_term::flush_script()
 {
+    if (keys_at_waits_only) return; // nothing is typed ahead
     while (!script_.empty() && script_.front().kind != script_item::GAP)
         script_.pop_front();
 }
@@ -398,6 +406,11 @@ void test_term::keys(const char *text)
 {
     for (const char *p = text; *p; p++)
         key(static_cast<unsigned char>(*p));
+}
+
+void test_term::poll_key(int k)
+{
+    script_.push_back({script_item::POLL_KEY, k, 0, 0});
 }
 
 void test_term::click(int x, int y, int button)

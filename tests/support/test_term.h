@@ -30,6 +30,10 @@
 // script throws script_exhausted, and so does polling one far too long, so a test that
 // would hang fails instead. DELAY requests advance a virtual clock; nothing sleeps.
 //
+// For whole games (keys_at_waits_only) keys reach the game only when it blocks for input,
+// as a player types after seeing the screen: polls find nothing and FLUSH drops nothing,
+// except a poll_key, which the next poll finds (a key pressed during a rest or a run).
+//
 // A test_term must not outlive the test that made it.
 #pragma once
 
@@ -95,6 +99,8 @@ public:
     // "" when the model shows the wanted image, else the first differences.
     std::string model_mismatch() const;
     bool check_on_fresh = true;
+    bool log_calls = true;           // off: the call log stays empty (long runs)
+    bool keys_at_waits_only = false; // see above
 
     // Scripted input.
     void key(int k);
@@ -102,6 +108,7 @@ public:
     void click(int x, int y, int button = 1);
     void resize(int w, int h);
     void gap(int polls = 1);
+    void poll_key(int k); // a key the next poll finds, even with keys_at_waits_only
     std::size_t script_left() const { return script_.size(); }
 
     long clock_ms() const { return clock_ms_; } // total of the DELAY requests
@@ -112,13 +119,16 @@ public:
 
 private:
     struct script_item {
-        enum kind_type { KEY, CLICK, RESIZE, GAP } kind;
+        enum kind_type { KEY, CLICK, RESIZE, GAP, POLL_KEY } kind;
         int a, b, c; // key; x, y, button; width, height; polls
     };
 
     friend struct test_term_hooks;
 
-    void record(std::string line) { calls_.push_back(std::move(line)); }
+    void record(std::string line)
+    {
+        if (log_calls) calls_.push_back(std::move(line));
+    }
     errr serve_xtra(int request, int value);
     bool serve_one(); // queues the front item unless it is a gap
     void poll_script(bool idle);
