@@ -60,6 +60,7 @@ TEST(WholeGame, NewGameStepsAndQuit)
             whole_game game({.seed = seed});
             game.keys(";4;4;4");
             game.key(ctrl('X'));
+            game.key(0x1b); // no score prediction after the save
             s32b first_turn = -1;
             game.on_wait = [&first_turn](int wait) {
                 if (wait == 0) first_turn = turn;
@@ -189,8 +190,10 @@ TEST(WholeGame, CheatingDeath)
         const whole_game::ending end = game.play();
         EXPECT_EQ(game.screens.size() >= 2 ? game.screens[1].find("Die? ") : std::string::npos, 0u);
         if (!live) {
-            EXPECT_EQ(end, whole_game::GAME_ENDED);
+            // The death screen waits for its keys; no new level was made.
+            EXPECT_EQ(end, whole_game::SCRIPT_DONE);
             EXPECT_TRUE(p_ptr->is_dead);
+            EXPECT_EQ(p_ptr->depth, 4);
             continue;
         }
         EXPECT_EQ(end, whole_game::SCRIPT_DONE) << "play goes on in the town";

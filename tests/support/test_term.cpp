@@ -70,7 +70,7 @@ struct test_term_hooks {
 
     static errr user(int request)
     {
-        self()->record("user " + std::to_string(request));
+        if (self()->log_calls) self()->record("user " + std::to_string(request));
         return 0;
     }
 
@@ -82,7 +82,9 @@ struct test_term_hooks {
     static errr cursor(int x, int y, bool wide)
     {
         test_term *tt = self();
-        tt->record(std::string(wide ? "bigcurs " : "curs ") + std::to_string(x) + " " + std::to_string(y));
+        if (tt->log_calls)
+            tt->record(std::string(wide ? "bigcurs " : "curs ") + std::to_string(x) + " " +
+                       std::to_string(y));
         if (tt->t_.soft_cursor) tt->cursor_on_ = true;
         tt->cursor_x_ = x;
         tt->cursor_y_ = y;
@@ -93,7 +95,8 @@ struct test_term_hooks {
     static errr wipe(int x, int y, int n)
     {
         test_term *tt = self();
-        tt->record("wipe " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(n));
+        if (tt->log_calls)
+            tt->record("wipe " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(n));
         tt->cover(x, y, n);
         for (int i = 0; i < n; i++)
             tt->model_at(x + i, y) = model_cell{model_cell::BACKGROUND, 0, 0, 0, 0};
@@ -103,8 +106,9 @@ struct test_term_hooks {
     static errr text(int x, int y, int n, byte a, const char *s)
     {
         test_term *tt = self();
-        tt->record("text " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(n) + " " +
-                   std::to_string(a) + " " + escaped(s, n));
+        if (tt->log_calls)
+            tt->record("text " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(n) + " " +
+                       std::to_string(a) + " " + escaped(s, n));
         tt->cover(x, y, n);
         for (int i = 0; i < n; i++)
             tt->model_at(x + i, y) = model_cell{model_cell::TEXT, a, s[i], 0, 0};
@@ -115,11 +119,11 @@ struct test_term_hooks {
     {
         test_term *tt = self();
         std::string line = "pict " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(n);
-        for (int i = 0; i < n; i++) {
+        for (int i = 0; tt->log_calls && i < n; i++) {
             line += " " + hex2(ap[i]) + ":" + hex2(static_cast<byte>(cp[i])) + "/" + hex2(tap[i]) + ":" +
                     hex2(static_cast<byte>(tcp[i]));
         }
-        tt->record(line);
+        if (tt->log_calls) tt->record(line);
         // The right half of a big tile is drawn by the tile: sent alone it would be
         // painted as a tile of its own over the real one.
         const term &t = tt->t_;
@@ -308,7 +312,7 @@ std::string test_term::model_mismatch() const
 
 errr test_term::serve_xtra(int request, int value)
 {
-    record("xtra " + xtra_name(request) + " " + std::to_string(value));
+    if (log_calls) record("xtra " + xtra_name(request) + " " + std::to_string(value));
     switch (request) {
     case TERM_XTRA_EVENT:
         if (value)

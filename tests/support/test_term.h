@@ -125,10 +125,7 @@ private:
 
     friend struct test_term_hooks;
 
-    void record(std::string line)
-    {
-        if (log_calls) calls_.push_back(std::move(line));
-    }
+    void record(std::string line) { calls_.push_back(std::move(line)); }
     errr serve_xtra(int request, int value);
     bool serve_one(); // queues the front item unless it is a gap
     void poll_script(bool idle);

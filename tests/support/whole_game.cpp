@@ -16,6 +16,7 @@
 #include "game/game_state.h"
 #include "player/history.h"
 #include "player/player.h"
+#include "player/timed.h"
 #include "support/content.h"
 #include "support/fatal_hooks.h"
 #include "support/reset.h"
@@ -23,6 +24,7 @@
 #include "ui/display.h"
 #include "ui/game_event.h"
 #include "world/grid.h"
+#include "world/terrain.h"
 #include "data/limits.h"
 #include "game/cmd_walk.h"
 #include "world/feature.h"
@@ -204,6 +206,10 @@ void whole_game::level_for_turns(int depth, int monsters)
         if (r_info[race].flags1 & RF1_MULTIPLY) continue;
         place_monster_one(y, x, race, false);
     }
+    // Walled in by permanent rock, the player hears the hunt but sees and feels none of it,
+    // so the turns say nothing.
+    for (int d = 0; d < 8; d++)
+        cave_set_feat(p_ptr->pos_y + ddy_ddd[d], p_ptr->pos_x + ddx_ddd[d], FEAT_PERM_SOLID);
     p_ptr->leaving = false;
     p_ptr->energy = 0;
 }
@@ -211,6 +217,8 @@ void whole_game::level_for_turns(int depth, int monsters)
 bool whole_game::rest_turn()
 {
     p_ptr->resting = REST_MAX_TURNS;
-    p_ptr->hp = p_ptr->max_hp; // nothing a monster does ends the run
+    // Nothing a monster does ends the run.
+    p_ptr->hp = p_ptr->max_hp;
+    p_ptr->timed[TMD_INVULN] = 100;
     return game_turn();
 }

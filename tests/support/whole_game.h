@@ -75,8 +75,9 @@ public:
     static std::string state_digest();
 
     // After a run: a new level at the depth holding exactly that many monsters of random
-    // races (none that breed), and a terminal that neither waits nor finds a key, for game turns run one
-    // by one with rest_turn.
+    // races (none that breed), the player walled in by permanent rock among them, and a
+    // terminal that neither waits nor finds a key, for game turns run one by one with
+    // rest_turn.
     void level_for_turns(int depth, int monsters);
     // One game turn with the player resting; false when the level ended.
     static bool rest_turn();
