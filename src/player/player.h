@@ -229,9 +229,6 @@ struct player_other {
     byte delay_factor;                  // animations pause its square in milliseconds per step
 };
 
-// Bits of player_other::window_flag: what a subwindow shows.
-inline constexpr u32b PW_MAP = 0x00000020; // the map, from the window's top-left cell
-
 // A sex's name and the title of a winning character of it.
 struct player_sex {
     const char *title;

@@ -10,6 +10,7 @@
 #include "core/front_end.h"
 #include "core/term.h"
 #include "player/player.h"
+#include "ui/window_flags.h"
 #include "world/grid.h"
 #include "world/map_info.h"
 

@@ -73,7 +73,9 @@ void display_monlist()
     int row_limit = main_screen ? height - 2 : height - 1;
     if (!main_screen) clear_from(0);
 
-    std::vector<int> counts(z_info->r_max, 0);
+    // Kept between calls: a redraw allocates nothing once the list has its size.
+    static std::vector<int> counts;
+    counts.assign(z_info->r_max, 0);
     int total = 0;
     for (int i = 1; i < mon_max; i++) {
         const monster_type *mon = &mon_list[i];

@@ -9,6 +9,7 @@
 #include "core/term.h"
 #include "core/ui_event.h"
 #include "player/player.h"
+#include "ui/window_flags.h"
 #include "world/grid.h"
 #include "world/map_draw.h"
 

@@ -9,6 +9,7 @@
 #include "data/limits.h"
 #include "objects/object_info.h"
 #include "player/player.h"
+#include "ui/window_flags.h"
 #include "support/ascii_map.h"
 #include "support/content.h"
 #include "support/reset.h"

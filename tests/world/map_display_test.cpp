@@ -16,6 +16,7 @@
 #include "objects/object_info.h"
 #include "objects/tval.h"
 #include "player/player.h"
+#include "ui/window_flags.h"
 #include "support/alloc_count.h"
 #include "support/ascii_map.h"
 #include "support/content.h"

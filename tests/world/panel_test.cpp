@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "player/player.h"
+#include "ui/window_flags.h"
 #include "support/test_term.h"
 #include "world/grid.h"
 
