@@ -149,6 +149,8 @@ void option_set(int opt, bool on)
 {
     CRV_CHECK(opt >= 0 && opt < OPT_MAX);
     op_ptr->opt[opt] = on;
+    // However a cheat option is turned on (a page, a preference line), the score knows.
+    if (on && opt >= OPT_CHEAT && opt < OPT_ADULT) op_ptr->opt[opt + OPT_SCORE - OPT_CHEAT] = true;
 }
 
 void option_set_defaults()

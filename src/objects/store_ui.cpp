@@ -38,6 +38,7 @@
 #include "ui/menu.h"
 #include "ui/message_browser.h"
 #include "ui/message_line.h"
+#include "ui/options_menu.h"
 #include "ui/prompt.h"
 #include "ui/subwindows.h"
 #include "ui/text_out.h"
@@ -600,6 +601,10 @@ bool store_process_command(byte key, void *, int slot)
     case 'I': do_cmd_observe(); break;
     case 'P':
     case 'b': do_cmd_browse(); break;
+    case '=':
+        do_cmd_options();
+        pack_changed = true;
+        break;
     case 'T':
     case 't':
         do_cmd_takeoff();

@@ -86,7 +86,8 @@ bool menu_layout(menu_type *menu, const region *loc)
     region r = *loc;
     if (r.width <= 0 || r.height <= 0) {
         int w = 0, h = 0;
-        Term_get_size(&w, &h);
+        // Menus built at start-up, before any terminal, are laid out again when shown.
+        if (Term) Term_get_size(&w, &h);
         if (r.width <= 0) r.width = w + r.width - r.col;
         if (r.height <= 0) r.height = h + r.height - r.row;
     }

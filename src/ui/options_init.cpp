@@ -1,5 +1,11 @@
-// The option screens build no menus of their own yet: the options menu lays out its
-// rows each time it opens.
+// The start-up of the option screens: their menus, built once.
 #include "ui/options_init.h"
 
-void init_cmd4_c() {}
+#include "ui/options_menu.h"
+#include "ui/pref_editors.h"
+
+void init_cmd4_c()
+{
+    options_menus_init();
+    editor_menus_init();
+}

@@ -46,6 +46,9 @@
 #include "ui/message_line.h"
 #include "ui/text_out.h"
 #include "ui/pref_file.h"
+#include "ui/options_menu.h"
+#include "ui/pref_editors.h"
+#include "ui/subwindows.h"
 #include "ui/visuals.h"
 #include "game/game_state.h"
 #include "game/player_turn.h"
@@ -162,6 +165,11 @@ void reset_shared_globals()
     sf_major = sf_minor = sf_patch = sf_extra = 0;
     save_buffer_reset();
     text_out_reset();
+    flip_inven = false;
+    for (minimap_flags &m : minimap_data)
+        m = minimap_flags{};
+    option_menu_cursor = 0;
+    color_being_edited = 0;
     tval_to_attr.fill(1);
     for (byte &a : misc_to_attr)
         a = 0;
