@@ -4,8 +4,11 @@
 
 #include "core/types.h"
 
-// The number of terminal colours, with the letters "dwsorgbuDWvyRGBU" in order.
+// The number of terminal colours, and their letters in order (screen dumps, preference
+// files, golden screens).
 inline constexpr int COLOR_COUNT = 16;
+inline constexpr char color_letters[] = "dwsorgbuDWvyRGBU";
+static_assert(sizeof(color_letters) - 1 == COLOR_COUNT);
 
 inline constexpr byte COLOR_DARK = 0;
 inline constexpr byte COLOR_WHITE = 1;

@@ -21,6 +21,7 @@
 #include "ui/knowledge.h"
 #include "ui/message_browser.h"
 #include "ui/small_commands.h"
+#include "ui/screen_dump.h"
 #include "ui/subwindows.h"
 #include "world/look.h"
 #include "world/reduced_map.h"
@@ -82,6 +83,7 @@ static constexpr cmd_entry cmd_util[] = {
     {"Interact with options", '=', do_cmd_xxx_options},   {"Port-specific preferences", '!', do_cmd_port},
     {"Save and don't quit", ctrl('S'), do_cmd_save_game}, {"Save and quit", ctrl('X'), do_cmd_quit},
     {"Quit (commit suicide)", 'Q', do_cmd_suicide},       {"Redraw the screen", ctrl('R'), do_cmd_redraw},
+    {"Load \"screen dump\"", '(', do_cmd_load_screen},    {"Save \"screen dump\"", ')', do_cmd_save_screen},
 };
 
 static constexpr cmd_entry cmd_hidden[] = {

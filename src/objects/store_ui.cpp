@@ -40,6 +40,7 @@
 #include "ui/message_line.h"
 #include "ui/options_menu.h"
 #include "ui/prompt.h"
+#include "ui/screen_dump.h"
 #include "ui/subwindows.h"
 #include "ui/text_out.h"
 #include "ui/visuals.h"
@@ -601,6 +602,7 @@ bool store_process_command(byte key, void *, int slot)
     case 'I': do_cmd_observe(); break;
     case 'P':
     case 'b': do_cmd_browse(); break;
+    case ')': do_cmd_save_screen(); break;
     case '=':
         do_cmd_options();
         pack_changed = true;
@@ -640,11 +642,11 @@ constexpr menu_iter store_menu = {nullptr, nullptr, store_display_entry, store_p
 
 // The command keys and selection letters of both key sets.
 constexpr char rogue_command_keys[] = {
-    '\n', ctrl_key('D'), ctrl_key('P'), '\r', '?', '=', '{', '}', '~', 'C', 'E',    'I',    'P',
+    '\n', ctrl_key('D'), ctrl_key('P'), '\r', '?', '=', ')', '{', '}', '~', 'C',    'E',    'I', 'P',
     'T',  'd',           'e',           'g',  'i', 'l', 'p', 's', 'w', 'x', '\x8b', '\x8c', '\0'};
-constexpr char original_command_keys[] = {'\n', ctrl_key('P'), '\r', '?', '=',    '{',    '}', '~', 'C',
-                                          'E',  'I',           'b',  'd', 'e',    'g',    'i', 'k', 'l',
-                                          'p',  's',           't',  'w', '\x8b', '\x8c', '\0'};
+constexpr char original_command_keys[] = {'\n', ctrl_key('P'), '\r', '?', '=', ')',    '{',    '}', '~',
+                                          'C',  'E',           'I',  'b', 'd', 'e',    'g',    'i', 'k',
+                                          'l',  'p',           's',  't', 'w', '\x8b', '\x8c', '\0'};
 
 } // namespace
 

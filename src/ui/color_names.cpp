@@ -5,9 +5,6 @@
 
 #include "core/strings.h"
 
-static constexpr char color_letters[] = "dwsorgbuDWvyRGBU";
-static_assert(sizeof(color_letters) - 1 == COLOR_COUNT);
-
 const char *const color_names[COLOR_COUNT] = {
     "Dark",       "White",       "Slate",  "Orange", "Red",       "Green",       "Blue",       "Umber",
     "Light Dark", "Light Slate", "Violet", "Yellow", "Light Red", "Light Green", "Light Blue", "Light Umber",

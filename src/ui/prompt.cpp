@@ -272,7 +272,12 @@ bool get_file_text(const char *suggested_name, char *path, std::size_t len)
 {
     char buf[160];
     my_strcpy(buf, suggested_name, sizeof(buf));
-    if (!get_string("File name: ", buf, sizeof(buf))) return false;
+    return get_user_file("File name: ", buf, sizeof(buf), path, len);
+}
+
+bool get_user_file(const char *prompt, char *buf, std::size_t buf_len, char *path, std::size_t len)
+{
+    if (!get_string(prompt, buf, buf_len)) return false;
     if (buf[0] == '\0' || buf[0] == ' ') return false;
 
     // A cut path would name another file.

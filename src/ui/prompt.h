@@ -41,6 +41,9 @@ bool get_com_ex(const char *prompt, ui_event_data *command);
 // Asks for a file name in the user directory, offering the suggested one, and whether to
 // replace a file that is already there; true with the full path in path.
 bool get_file_text(const char *suggested_name, char *path, std::size_t len);
+// The same with a prompt of the caller's; buf holds the suggested name and gets the name
+// typed.
+bool get_user_file(const char *prompt, char *buf, std::size_t buf_len, char *path, std::size_t len);
 // How the character sheet and the death screen ask for a dump file; get_file_text.
 extern bool (*get_file)(const char *suggested_name, char *path, std::size_t len);
 

@@ -9,9 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/color.h"
 #include "core/term.h"
-
-static const char colour_letters[] = "dwsorgbuDWvyRGBU";
 
 std::string screen_image(test_term &tt)
 {
@@ -29,7 +28,7 @@ std::string screen_image(test_term &tt)
             if (c == 0) c = ' ';
             const bool blank = c == ' ';
             text += (c >= 32 && c < 127) ? c : '?';
-            colours += blank ? ' ' : (a < 16 ? colour_letters[a] : '?');
+            colours += blank ? ' ' : (a < 16 ? color_letters[a] : '?');
         }
         out += "|" + text + "|\n|" + colours + "|\n";
     }
