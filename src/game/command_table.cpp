@@ -14,6 +14,7 @@
 #include "player/attack.h"
 #include "player/player.h"
 #include "objects/store_ui.h"
+#include "ui/char_screen.h"
 #include "ui/cmd_redraw.h"
 #include "ui/command_repeat.h"
 #include "ui/command_request.h"
@@ -22,6 +23,7 @@
 #include "ui/message_browser.h"
 #include "ui/small_commands.h"
 #include "ui/screen_dump.h"
+#include "ui/show_file.h"
 #include "ui/subwindows.h"
 #include "world/look.h"
 #include "world/reduced_map.h"
@@ -72,7 +74,9 @@ static constexpr cmd_entry cmd_info[] = {
     {"Display visible item list", ']', do_cmd_itemlist},
     {"Display visible monster list", '[', do_cmd_monlist},
     {"Locate player on map", 'L', do_cmd_locate},
+    {"Help", '?', do_cmd_help},
     {"Identify symbol", '/', do_cmd_query_symbol},
+    {"Character description", 'C', do_cmd_change_name},
     {"Check knowledge", '~', do_cmd_knowledge},
     {"Repeat level feeling", ctrl('F'), do_cmd_feeling},
     {"Show previous message", ctrl('O'), do_cmd_message_one},

@@ -32,6 +32,7 @@
 #include "player/player_info.h"
 #include "player/update.h"
 #include "ui/game_event.h"
+#include "ui/char_screen.h"
 #include "ui/inkey.h"
 #include "ui/item_prompt.h"
 #include "ui/knowledge.h"
@@ -599,6 +600,7 @@ bool store_process_command(byte key, void *, int slot)
         store_flags ^= STORE_FLAG_HELP;
         store_flags |= STORE_FLAG_GOLD | STORE_FLAG_FRAME;
         break;
+    case 'C': do_cmd_change_name(); break;
     case 'I': do_cmd_observe(); break;
     case 'P':
     case 'b': do_cmd_browse(); break;
