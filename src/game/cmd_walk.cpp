@@ -5,6 +5,8 @@
 
 #include "core/term.h"
 #include "data/option_numbers.h"
+#include "game/disturb.h"
+#include "game/pickup.h"
 #include "game/player_move.h"
 #include "player/player.h"
 #include "player/update.h"
@@ -18,6 +20,8 @@
 #include "world/run.h"
 
 static constexpr u16b MSG_HITWALL = 15;
+static constexpr u16b MSG_STAIRS_DOWN = 28;
+static constexpr u16b MSG_STAIRS_UP = 76;
 
 bool do_cmd_walk_test(int y, int x)
 {
@@ -40,8 +44,7 @@ bool do_cmd_walk_test(int y, int x)
     return false;
 }
 
-// A count typed before the command makes it run that many times in all.
-static void count_to_repeat()
+void command_count_to_repeat()
 {
     if (p_ptr->command_arg <= 0) return;
     p_ptr->command_rep = static_cast<s16b>(p_ptr->command_arg - 1);
@@ -60,13 +63,108 @@ void walk()
     // spent all the same.
     if (confuse_dir(&dir) && !do_cmd_walk_test(p_ptr->pos_y + ddy[dir], p_ptr->pos_x + ddx[dir])) return;
 
-    count_to_repeat();
+    command_count_to_repeat();
     move_player(dir);
 }
 
 void do_cmd_walk()
 {
     walk();
+}
+
+void do_cmd_jump()
+{
+    // Whatever the step meets or however it ends, the option comes back as it was.
+    bool &easy_alter = op_ptr->opt[OPT_easy_alter];
+    const bool saved = easy_alter;
+    easy_alter = false;
+    walk();
+    easy_alter = saved;
+}
+
+void do_cmd_run()
+{
+    if (p_ptr->timed[TMD_CONFUSED]) {
+        msg_print("You are too confused!");
+        return;
+    }
+    int dir;
+    if (!get_rep_dir(&dir)) return;
+    if (!do_cmd_walk_test(p_ptr->pos_y + ddy[dir], p_ptr->pos_x + ddx[dir])) return;
+    run_step(dir);
+}
+
+void do_cmd_hold()
+{
+    command_count_to_repeat();
+    p_ptr->energy_use = 100;
+    search_on_step();
+    p_ptr->energy_use = static_cast<s16b>(p_ptr->energy_use + 10 * py_pickup(0));
+
+    const int feat = cave_feat[p_ptr->pos_y][p_ptr->pos_x];
+    if (feat >= FEAT_SHOP_FIRST && feat <= FEAT_SHOP_LAST) {
+        // The store opens with the next command, which costs nothing either.
+        disturb(0, 0);
+        p_ptr->command_new = '_';
+        p_ptr->energy_use = 0;
+    }
+}
+
+void do_cmd_pickup()
+{
+    const int taken = py_pickup(1);
+    p_ptr->energy_use = static_cast<s16b>(taken <= 10 ? 10 * taken : 100);
+}
+
+void do_cmd_search()
+{
+    command_count_to_repeat();
+    p_ptr->energy_use = 100;
+    search();
+}
+
+void do_cmd_toggle_search()
+{
+    p_ptr->update |= PU_BONUS;
+    p_ptr->redraw |= PR_STATE;
+    if (p_ptr->searching) {
+        p_ptr->searching = 0;
+    } else {
+        p_ptr->searching = 1;
+        p_ptr->redraw |= PR_SPEED;
+    }
+}
+
+void do_cmd_go_up()
+{
+    if (cave_feat[p_ptr->pos_y][p_ptr->pos_x] != FEAT_UP_STAIR) {
+        msg_print("I see no up staircase here.");
+        return;
+    }
+    if (op_ptr->opt[OPT_adult_ironman]) {
+        msg_print("Nothing happens!");
+        return;
+    }
+    p_ptr->energy_use = 100;
+    message(MSG_STAIRS_UP, 0, "You enter a maze of up staircases.");
+    p_ptr->create_up_stair = false;
+    p_ptr->create_down_stair = true;
+    p_ptr->depth--;
+    p_ptr->leaving = true;
+}
+
+void do_cmd_go_down()
+{
+    if (cave_feat[p_ptr->pos_y][p_ptr->pos_x] != FEAT_DOWN_STAIR) {
+        msg_print("I see no down staircase here.");
+        return;
+    }
+    p_ptr->energy_use = 100;
+    message(MSG_STAIRS_DOWN, 0, "You enter a maze of down staircases.");
+    p_ptr->create_up_stair = true;
+    p_ptr->create_down_stair = false;
+    p_ptr->depth++;
+    p_ptr->leaving = true;
 }
 
 void do_cmd_pathfind(int y, int x)

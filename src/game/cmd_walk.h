@@ -10,6 +10,10 @@ inline constexpr s16b REST_SOME_POINTS = -3; // until hit points or mana are ful
 // The longest rest counted in turns.
 inline constexpr s16b REST_MAX_TURNS = 9999;
 
+// A count typed before a repeatable command makes it run that many times in all: the
+// repeats left become the count less one.
+void command_count_to_repeat();
+
 // Whether a step onto the grid should be tried: never into something the player knows
 // stops it (a door only with option easy_alter), telling why.
 bool do_cmd_walk_test(int y, int x);
@@ -17,6 +21,21 @@ bool do_cmd_walk_test(int y, int x);
 void walk();
 // One step in a chosen direction; a count walks that many.
 void do_cmd_walk();
+// A step that leaves doors and known traps as they are: into a trap, against a door.
+void do_cmd_jump();
+// Runs in a chosen direction until something worth stopping for.
+void do_cmd_run();
+// Stays put for a turn: searches, picks up, or on a shop entrance goes in next.
+void do_cmd_hold();
+// Picks up from the pile underfoot, a tenth of a turn an object.
+void do_cmd_pickup();
+// Searches the grids around for a turn; a count searches that many.
+void do_cmd_search();
+// Turns search mode on or off, at no cost.
+void do_cmd_toggle_search();
+// Takes the staircase underfoot to the level above or below.
+void do_cmd_go_up();
+void do_cmd_go_down();
 // Travels to the grid along the route the path finder gives, taking the first step; a
 // confused player is told so and stays.
 void do_cmd_pathfind(int y, int x);

@@ -45,14 +45,19 @@ static constexpr cmd_entry cmd_magic[] = {
 };
 
 static constexpr cmd_entry cmd_action[] = {
+    {"Search for traps/doors", 's', do_cmd_search},
     {"Rest for a while", 'R', do_cmd_rest},
     {"Look around", 'l', do_cmd_look},
     {"Target monster or location", '*', do_cmd_target},
+    {"Go up staircase", '<', do_cmd_go_up},
+    {"Go down staircase", '>', do_cmd_go_down},
+    {"Toggle search mode", 'S', do_cmd_toggle_search},
 };
 
 static constexpr cmd_entry cmd_item_manage[] = {
     {"Display equipment listing", 'e', do_cmd_equip},
     {"Display inventory listing", 'i', do_cmd_inven},
+    {"Pick up objects", 'g', do_cmd_pickup},
     {"Destroy an item", 'k', do_cmd_destroy},
 };
 
@@ -98,6 +103,9 @@ static constexpr cmd_entry cmd_hidden[] = {
     {"Enter a store", '_', do_cmd_store},
     {"Toggle windows", ctrl('E'), toggle_inven_equip},
     {"Walk", ';', do_cmd_walk},
+    {"Jump into a trap", '-', do_cmd_jump},
+    {"Start running", '.', do_cmd_run},
+    {"Stand still", ',', do_cmd_hold},
     {"Check knowledge", '|', do_cmd_knowledge},
     {"Display menu of actions", '\n', do_cmd_menu},
     {"Display menu of actions", '\r', do_cmd_menu},

@@ -82,12 +82,17 @@ static void bump_into(int y, int x)
     }
 }
 
-// What the new grid does to the player once the step is taken.
-static void arrive(int y, int x)
+void search_on_step()
 {
     const int frequency = p_ptr->state.skills[SKILL_SEARCH_FREQUENCY];
     if (frequency >= 50 || Rand_div(static_cast<u32b>(50 - frequency)) == 0) search();
     if (p_ptr->searching) search();
+}
+
+// What the new grid does to the player once the step is taken.
+static void arrive(int y, int x)
+{
+    search_on_step();
 
     const int feat = cave_feat[y][x];
     if (feat >= FEAT_SHOP_FIRST && feat <= FEAT_SHOP_LAST) {

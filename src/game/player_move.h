@@ -8,3 +8,6 @@ void move_player(int dir);
 // One search of the 3 by 3 block around the player, the player's grid included, for
 // hidden traps, secret doors and chest traps.
 void search();
+// The search a step makes by itself: by chance of the searching skill's frequency, and once
+// more in search mode.
+void search_on_step();

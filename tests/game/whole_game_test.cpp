@@ -265,4 +265,49 @@ TEST(WholeGame, WalkIntoAnUnknownWall)
     EXPECT_EQ(whole_game::state_digest(), first.state);
 }
 
+// Where each prompt of the stairs run found the player.
+struct stair_stop {
+    int depth;
+    int feat; // underfoot
+    bool operator==(const stair_stop &) const = default;
+};
+
+TEST(WholeGame, DownAndUpTheStairs)
+{
+    // Down from the town, back up, down again, then twice more from a staircase put
+    // underfoot.
+    auto script = [](whole_game &game, std::vector<stair_stop> &stops) {
+        game.keys("><>>>");
+        game.on_wait = [&stops](int wait) {
+            stops.push_back({p_ptr->depth, cave_feat[p_ptr->pos_y][p_ptr->pos_x]});
+            if (wait >= 3) cave_set_feat(p_ptr->pos_y, p_ptr->pos_x, FEAT_DOWN_STAIR);
+        };
+    };
+    const std::vector<stair_stop> expected = {
+        {0, FEAT_DOWN_STAIR}, {1, FEAT_UP_STAIR}, {0, FEAT_DOWN_STAIR},
+        {1, FEAT_UP_STAIR},   {2, FEAT_UP_STAIR},
+    };
+    std::vector<std::string> first_screens;
+    std::string first_state;
+    for (int pass = 0; pass < 2; pass++) {
+        std::vector<stair_stop> stops;
+        whole_game game({.seed = 31});
+        script(game, stops);
+        EXPECT_EQ(game.play(), whole_game::SCRIPT_DONE) << game.quit_text;
+        EXPECT_EQ(stops, expected);
+        EXPECT_EQ(p_ptr->depth, 3);
+        EXPECT_EQ(p_ptr->max_depth, 3);
+        EXPECT_EQ(cave_feat[p_ptr->pos_y][p_ptr->pos_x], FEAT_UP_STAIR) << "arrived on the way back";
+        EXPECT_TRUE(logged("You enter a maze of down staircases."));
+        EXPECT_TRUE(logged("You enter a maze of up staircases."));
+        if (pass == 0) {
+            first_screens = game.screens;
+            first_state = whole_game::state_digest();
+        } else {
+            EXPECT_EQ(game.screens, first_screens);
+            EXPECT_EQ(whole_game::state_digest(), first_state);
+        }
+    }
+}
+
 } // namespace
