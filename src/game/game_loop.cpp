@@ -307,10 +307,9 @@ static bool cheat_death()
     return true;
 }
 
-void play_game()
+// Plays level after level until the player quits or the character stays dead.
+static void play_levels()
 {
-    start_game(init_carnvel());
-
     for (;;) {
         play_ambient_sound();
         dungeon();
@@ -320,13 +319,25 @@ void play_game()
         health_track(0);
         forget_view();
 
-        if (!p_ptr->playing && !p_ptr->is_dead) break;
+        if (!p_ptr->playing && !p_ptr->is_dead) return;
         message_flush();
         cheat_death();
-        if (p_ptr->is_dead) break;
+        if (p_ptr->is_dead) return;
         generate_cave();
     }
+}
 
-    event_signal(GE_LEAVE_GAME);
-    close_game();
+void play_game()
+{
+    start_game(init_carnvel());
+
+    for (;;) {
+        play_levels();
+        event_signal(GE_LEAVE_GAME);
+        if (close_game()) return;
+        // The game could not be saved: it is still whole in memory, and the last good
+        // savefile stays, so play goes on where it stopped, on the same level.
+        p_ptr->playing = true;
+        event_signal(GE_ENTER_GAME);
+    }
 }

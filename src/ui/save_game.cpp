@@ -73,7 +73,12 @@ bool close_game()
         death_screen();
     } else {
         saved = save_game();
-        if (saved && Term->mapped) {
+        if (!saved) {
+            // Play goes on, and the level's redraw clears the top row: the failure waits in
+            // the message line until the player has seen it.
+            msg_flag = false;
+            msg_print("Saving game... failed!");
+        } else if (Term->mapped) {
             prt("Press Return (or Escape).", 0, 40);
             if (inkey() != KEY_ESCAPE) predict_score();
         }
