@@ -16,6 +16,7 @@
 #include "objects/object.h"
 #include "player/player.h"
 #include "player/timed.h"
+#include "support/message_catcher.h"
 #include "support/object_world.h"
 #include "support/whole_game.h"
 #include "world/grid.h"
@@ -27,13 +28,6 @@ namespace {
 constexpr int ctrl(char c)
 {
     return c & 0x1f;
-}
-
-bool logged(const std::string &text)
-{
-    for (u16b age = 0; age < messages_num(); age++)
-        if (text == message_str(age)) return true;
-    return false;
 }
 
 // The objects on the level's floor.
@@ -113,7 +107,7 @@ TEST(DebugCommands, KeysWithTheirCounts)
          {},
          [] {
              EXPECT_EQ(p_ptr->depth, 127);
-             EXPECT_TRUE(logged("You jump to dungeon level 127."));
+             EXPECT_TRUE(0 < times_logged("You jump to dungeon level 127."));
          }},
         {"j asks",
          0,
@@ -121,7 +115,7 @@ TEST(DebugCommands, KeysWithTheirCounts)
          {},
          [] {
              EXPECT_EQ(p_ptr->depth, 0);
-             EXPECT_TRUE(logged("You jump to dungeon level 0."));
+             EXPECT_TRUE(0 < times_logged("You jump to dungeon level 0."));
          }},
         {"x doubles", 0, "x", [] { p_ptr->exp = p_ptr->max_exp = 1000; },
          [] { EXPECT_EQ(p_ptr->exp, 2001); }},
@@ -148,7 +142,11 @@ TEST(DebugCommands, KeysWithTheirCounts)
          }},
         {"s with 2", 2, "s", [&] { before = live_monsters(); },
          [&] { EXPECT_EQ(live_monsters() - before, 2); }},
-        {"an unknown key", 0, "Q", {}, [] { EXPECT_TRUE(logged("That is not a valid debug command.")); }},
+        {"an unknown key",
+         0,
+         "Q",
+         {},
+         [] { EXPECT_TRUE(0 < times_logged("That is not a valid debug command.")); }},
         {"cure all", 0, "a",
          [] {
              p_ptr->timed[TMD_BLIND] = 5;
@@ -168,7 +166,7 @@ TEST(DebugCommands, KeysWithTheirCounts)
          0,
          "Cno such thing\r",
          {},
-         [] { EXPECT_TRUE(logged("No artifact of that name found. Selecting at random.")); }},
+         [] { EXPECT_TRUE(0 < times_logged("No artifact of that name found. Selecting at random.")); }},
     };
     for (const debug_case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -29,6 +29,7 @@
 #include "objects/object_info.h"
 #include "objects/tval.h"
 #include "support/golden.h"
+#include "support/message_catcher.h"
 #include "support/monster_world.h"
 #include "support/object_world.h"
 #include "support/started_game.h"
@@ -67,13 +68,6 @@ std::vector<std::string> lines_of(const std::string &text)
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
     return lines;
-}
-
-bool logged(const std::string &text)
-{
-    for (int age = 0; age < messages_num(); age++)
-        if (message_str(static_cast<u16b>(age)) == text) return true;
-    return false;
 }
 
 class ObjectSpoilers : public ObjectWorld {
@@ -179,7 +173,7 @@ TEST_F(ObjectSpoilers, MenuWritesRingsAndRestoresTheScreen)
     do_cmd_spoilers();
     Term_fresh();
     EXPECT_EQ(rtrim(tt->row_text(5)), "the map");
-    EXPECT_TRUE(logged("Illegal command for spoilers!"));
+    EXPECT_TRUE(0 < times_logged("Illegal command for spoilers!"));
     EXPECT_TRUE(fs::exists(user.dir.file("obj-desc.spo")));
     EXPECT_TRUE(fs::exists(user.dir.file("artifact.spo")));
     // The second "1" wrote the file again from the start.
@@ -194,8 +188,8 @@ TEST_F(ObjectSpoilers, AFileThatCannotBeMadeIsSaidAndTheMenuStays)
     tt->keys("1");
     tt->key(27);
     do_cmd_spoilers();
-    EXPECT_TRUE(logged("Cannot create spoiler file."));
-    EXPECT_FALSE(logged("Successfully created a spoiler file."));
+    EXPECT_TRUE(0 < times_logged("Cannot create spoiler file."));
+    EXPECT_FALSE(0 < times_logged("Successfully created a spoiler file."));
     EXPECT_EQ(tt->script_left(), 0u); // the Escape reached the menu again
 }
 

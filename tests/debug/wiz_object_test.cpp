@@ -14,6 +14,7 @@
 #include "objects/tval.h"
 #include "player/player.h"
 #include "support/golden.h"
+#include "support/message_catcher.h"
 #include "support/object_world.h"
 #include "world/grid.h"
 
@@ -38,12 +39,6 @@ protected:
         return n;
     }
     const object_type *floor_top() { return get_first_object(p_ptr->pos_y, p_ptr->pos_x); }
-    bool logged(const std::string &text)
-    {
-        for (int age = 0; age < messages_num(); age++)
-            if (message(age) == text) return true;
-        return false;
-    }
 };
 
 TEST_F(WizObject, DisplayShowsFieldsLegendsAndBits)
@@ -161,7 +156,7 @@ TEST_F(WizObject, CurseTweakResetsThenSetsTheChosenCurses)
         tt->keys(c.answers);
         wiz_tweak_curse(&o);
         EXPECT_EQ(o.flags4, c.after | TR4_EASY_KNOW) << c.answers;
-        EXPECT_EQ(logged("Resetting existing curses."), c.before != 0) << c.answers;
+        EXPECT_EQ(0 < times_logged("Resetting existing curses."), c.before != 0) << c.answers;
     }
 }
 
@@ -275,8 +270,8 @@ TEST_F(WizObject, StatisticsStopAtAKeyAndStillReportTheCounters)
     tt->gap();
     tt->key(27); // leaves the statistics
     wiz_statistics(&o, 5);
-    EXPECT_TRUE(logged("Creating a lot of good items. Base level = 0."));
-    EXPECT_TRUE(logged("Rolls: 3, Matches: 0, Better: 0, Worse: 0, Other: 0"));
+    EXPECT_TRUE(0 < times_logged("Creating a lot of good items. Base level = 0."));
+    EXPECT_TRUE(0 < times_logged("Rolls: 3, Matches: 0, Better: 0, Worse: 0, Other: 0"));
     EXPECT_EQ(artifacts[16].cur_num, 1);
     EXPECT_EQ(tt->script_left(), 0u);
 }
