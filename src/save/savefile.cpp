@@ -36,6 +36,9 @@ static bool write_savefile(file_handle *f, std::span<const savefile_block> block
 
 bool old_save(std::span<const savefile_block> blocks)
 {
+    // Without a name there is nowhere to save; ".new" alone would land in the working
+    // directory.
+    if (!savefile[0]) return false;
     // A name too long to take ".new" would make the new file the savefile itself.
     static constexpr char suffix[] = ".new";
     char new_path[sizeof savefile];

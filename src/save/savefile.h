@@ -70,7 +70,7 @@ int try_load(file_handle *file, std::span<const savefile_block> blocks = savefil
 // Writes the whole game to the savefile. The file goes to "<savefile>.new" first, reaches
 // the disk, and then takes the savefile's place in one step, so the name always holds a
 // whole savefile and a failure leaves the previous one. True (and character_saved set)
-// only when the new file is in place.
+// only when the new file is in place; an empty savefile name fails before any file is touched.
 bool old_save(std::span<const savefile_block> blocks = savefile_blocks);
 // Reads the savefile into the freshly started game; on failure it has shown
 // "Error (<reason>) reading <major>.<minor>.<patch> savefile." and returns false.

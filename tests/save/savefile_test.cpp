@@ -467,6 +467,27 @@ TEST_F(SavefileTest, ReplacementKeepsAWholeFileUnderTheName)
     EXPECT_FALSE(fs::exists(path + ".new"));
 }
 
+TEST_F(SavefileTest, AnEmptyNameIsNotSavedAndTouchesNoFile)
+{
+    // From a working directory that holds someone's ".new": the empty name's ".new" would
+    // be that file, deleted and written over.
+    temp_dir work;
+    work.write(".new", "keep");
+    const fs::path was = fs::current_path();
+    fs::current_path(work.path());
+    savefile[0] = '\0';
+    character_saved = false;
+    const bool saved = old_save(test_blocks);
+    std::vector<std::string> names;
+    for (const fs::directory_entry &e : fs::directory_iterator(fs::current_path()))
+        names.push_back(e.path().filename().string());
+    fs::current_path(was);
+    EXPECT_FALSE(saved);
+    EXPECT_FALSE(character_saved);
+    EXPECT_EQ(names, std::vector<std::string>{".new"});
+    EXPECT_EQ(work.read(".new"), "keep");
+}
+
 TEST_F(SavefileTest, ANameTooLongForItsNewFileIsNotSaved)
 {
     // A savefile path of 1023 characters: cut to the buffer, its ".new" would be the
