@@ -83,15 +83,20 @@ static void build_menus(birth_menus *m)
     for (int i = 0; i < z_info->p_max; i++) {
         const player_race &r = p_info[i];
         m->race.emplace_back(p_name + r.name);
-        m->race_help.push_back(stat_adjustment_text(r.stat_adj) + format("Hit die: %d\n", r.hit_die) +
-                               format("Experience: %d%%\n", r.exp_factor) +
-                               format("Infravision: %d ft", r.infravision * 10));
+        // format reuses its buffers: each text is appended before the next is made.
+        std::string help = stat_adjustment_text(r.stat_adj);
+        help += format("Hit die: %d\n", r.hit_die);
+        help += format("Experience: %d%%\n", r.exp_factor);
+        help += format("Infravision: %d ft", r.infravision * 10);
+        m->race_help.push_back(help);
     }
     for (int i = 0; i < z_info->c_max; i++) {
         const player_class &c = c_info[i];
         m->cls.emplace_back(c_name + c.name);
-        m->class_help.push_back(stat_adjustment_text(c.stat_adj) + format("Hit die: %d\n", c.hit_die) +
-                                format("Experience: %d%%", c.exp_factor));
+        std::string help = stat_adjustment_text(c.stat_adj);
+        help += format("Hit die: %d\n", c.hit_die);
+        help += format("Experience: %d%%", c.exp_factor);
+        m->class_help.push_back(help);
     }
     m->sex_ptr = pointers_to(m->sex);
     m->race_ptr = pointers_to(m->race);

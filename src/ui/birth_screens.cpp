@@ -3,6 +3,7 @@
 #include "ui/birth_screens.h"
 
 #include <cstring>
+#include <initializer_list>
 
 #include "core/color.h"
 #include "core/memory.h"
@@ -458,14 +459,14 @@ static void birth_stage_changed(game_event_type, event_payload *data, void *)
     current_stage = stage.stage;
 }
 
-static void ui_enter_birthscreen(game_event_type, event_payload *, void *)
+void ui_enter_birthscreen(game_event_type, event_payload *, void *)
 {
     current_stage = BIRTH_RESET;
     event_add_handler(GE_BIRTH_STAGE, birth_stage_changed, nullptr);
     get_game_command = ui_get_birth_command;
 }
 
-static void ui_leave_birthscreen(game_event_type, event_payload *, void *)
+void ui_leave_birthscreen(game_event_type, event_payload *, void *)
 {
     free_birth_menu(&sex_menu);
     free_birth_menu(&race_menu);
@@ -478,4 +479,14 @@ void ui_init_birthstate_handlers()
 {
     event_add_handler(GE_ENTER_BIRTH, ui_enter_birthscreen, nullptr);
     event_add_handler(GE_LEAVE_BIRTH, ui_leave_birthscreen, nullptr);
+}
+
+void birth_screens_reset()
+{
+    for (menu_type *menu : {&sex_menu, &race_menu, &class_menu, &roller_menu})
+        free_birth_menu(menu);
+    current_menu = nullptr;
+    current_stage = BIRTH_RESET;
+    prev_roll = false;
+    stats_cursor = 0;
 }

@@ -41,6 +41,7 @@
 #include "ui/key_text.h"
 #include "ui/macro.h"
 #include "ui/inkey.h"
+#include "ui/birth_screens.h"
 #include "ui/button.h"
 #include "ui/command_repeat.h"
 #include "ui/message_line.h"
@@ -177,6 +178,7 @@ void reset_shared_globals()
         c = 0;
     macro_buffer[0] = '\0';
     message_line_reset();
+    birth_screens_reset();
     // The level and its generation.
     mon_cnt = 0;
     free_race_alloc();

@@ -20,6 +20,7 @@
 #include "support/content.h"
 #include "support/fatal_hooks.h"
 #include "support/reset.h"
+#include "ui/birth_screens.h"
 #include "ui/button.h"
 #include "ui/display.h"
 #include "ui/game_event.h"
@@ -131,11 +132,11 @@ whole_game::ending whole_game::play()
         script = {&setup_, 0};
         get_game_command = scripted_command;
         button_init(button_add_text, button_kill_text);
-        if (setup_.birth_screens) {
-            init_display();
-        } else {
-            event_add_handler(GE_ENTER_GAME, ui_enter_game, nullptr);
-            event_add_handler(GE_LEAVE_GAME, ui_leave_game, nullptr);
+        init_display();
+        if (!setup_.birth_screens) {
+            // Entering the birth would put the birth screens' hook in place of the script.
+            event_remove_handler(GE_ENTER_BIRTH, ui_enter_birthscreen, nullptr);
+            event_remove_handler(GE_LEAVE_BIRTH, ui_leave_birthscreen, nullptr);
         }
         init_file_paths((lib_ + PATH_SEP).c_str());
         play_game();

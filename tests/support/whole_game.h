@@ -7,9 +7,10 @@
 //     EXPECT_EQ(game.play(), whole_game::GAME_ENDED);
 //     EXPECT_EQ(p_ptr->depth, 0);   // the game's own state stays for the test to read
 //
-// The first command seeds the generator with the seed and asks for a new game; the birth
-// is answered by commands (sex, race, class, the roller's first roll, the name) unless
-// birth_screens puts the real birth screens in charge, which then read keys. Each key waits
+// The game's screens are those of the program (init_display). The first command seeds the
+// generator with the seed and asks for a new game; the birth is answered by commands (sex,
+// race, class, the roller's first roll, the name), the birth screens taken out, unless
+// birth_screens leaves them in charge, which then read keys. Each key waits
 // for a blocking read, so the polls of rests and runs find nothing and no flush drops a
 // key; poll_key is the key a player presses during a rest or a run.
 //

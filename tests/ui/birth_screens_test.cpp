@@ -78,7 +78,7 @@ TEST_F(BirthScreensTest, KeysToCommandsByStage)
         {BIRTH_RACE, "=", CMD_OPTIONS, 0},
         {BIRTH_RACE, "?", CMD_HELP, 0},
         {BIRTH_CLASS, "\x18", CMD_QUIT, 0},
-        {BIRTH_METHOD, "*\r", CMD_CHOOSE, 1}, // no random choice of the method
+        {BIRTH_METHOD, "*\x1b", CMD_STEP_BACK, 0}, // no random choice of the method
         {BIRTH_POINTBASED, "\r", CMD_ACCEPT_STATS, 0},
         {BIRTH_POINTBASED, "86", CMD_BUY_STAT, A_CHR},  // up from strength wraps to charisma
         {BIRTH_POINTBASED, "24", CMD_SELL_STAT, A_STR}, // and down from charisma to strength
@@ -151,6 +151,16 @@ TEST_F(BirthScreensTest, MenuStagesAsGoldens)
             answer(stage == BIRTH_METHOD ? "\x1b" : "\r");
         }
         expect_screen(*tt, "birth_menus_" + std::to_string(w) + "x" + std::to_string(h));
+    }
+}
+
+TEST_F(BirthScreensTest, QuickStartAsGoldens)
+{
+    for (const auto &[w, h] : {std::pair{80, 24}, std::pair{100, 30}}) {
+        use_terminal(w, h);
+        event_signal_birthstage(BIRTH_RESET, 0);
+        EXPECT_EQ(answer("n").command, CMD_CHOOSE);
+        expect_screen(*tt, "birth_quickstart_" + std::to_string(w) + "x" + std::to_string(h));
     }
 }
 
