@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,6 +31,7 @@ struct birth_run {
     whole_game::ending end;
     std::string quit_text;
     std::vector<std::string> screens;
+    std::vector<std::string> last_rows;
     std::vector<std::string> images;
     std::vector<stat_row> stats;
     stat_row final_stats;
@@ -61,6 +61,8 @@ birth_run play_birth(const screen_size &size, u32b seed, const char *keys, bool 
     run.end = game.play();
     run.quit_text = game.quit_text;
     run.screens = game.screens;
+    for (int y = 0; y < size.height; y++)
+        run.last_rows.push_back(rtrim(game.term().row_text(y)));
     run.final_stats = stat_maxima();
     run.state = whole_game::state_digest();
     run.name = op_ptr->full_name;
@@ -78,23 +80,24 @@ int first_wait_with(const birth_run &run, const std::string &text, int from = 0)
     return -1;
 }
 
-std::vector<std::string> rows_of(const std::string &screen)
-{
-    std::vector<std::string> rows;
-    std::istringstream in(screen);
-    for (std::string line; std::getline(in, line);)
-        rows.push_back(line);
-    return rows;
-}
+// Who the keys made.
+struct character {
+    const char *name;
+    int sex, race, cls;
+    const char *race_name, *class_name;
+};
 
-// The first screen of the town: the map beside the sidebar of the new character.
-void expect_town_screen(const birth_run &run, const char *race, const char *cls)
+// The character as born, and the first screen of the town: the map beside its sidebar.
+void expect_born_into_town(const birth_run &run, const character &want)
 {
     ASSERT_EQ(run.end, whole_game::SCRIPT_DONE) << run.quit_text;
-    const std::vector<std::string> rows = rows_of(run.screens.back());
-    ASSERT_GE(rows.size(), 7u);
-    EXPECT_EQ(rows[1].rfind(race, 0), 0u) << rows[1];
-    EXPECT_EQ(rows[3].rfind(cls, 0), 0u) << rows[3];
+    EXPECT_EQ(run.name, want.name);
+    EXPECT_EQ(run.sex, want.sex);
+    EXPECT_EQ(run.race, want.race);
+    EXPECT_EQ(run.cls, want.cls);
+    const std::vector<std::string> &rows = run.last_rows;
+    EXPECT_EQ(rows[1].rfind(want.race_name, 0), 0u) << rows[1];
+    EXPECT_EQ(rows[3].rfind(want.class_name, 0), 0u) << rows[3];
     EXPECT_EQ(rows[4].rfind("LEVEL      1", 0), 0u) << rows[4];
     EXPECT_EQ(rows[6].rfind("AU ", 0), 0u) << rows[6];
     EXPECT_NE(run.screens.back().find("Town"), std::string::npos);
@@ -108,35 +111,28 @@ void expect_same_run(const birth_run &a, const birth_run &b)
     EXPECT_EQ(a.screens, b.screens);
 }
 
-// Male, then "?" in the race menu for the help and Escape back, the third race; "=" in
-// the class menu for the options and Escape back, the second class; the point-based
-// method, left once with Escape and chosen again; two steps of strength, one of
-// intelligence sold again, one of charisma reached by wrapping upwards; a name; accepted.
-constexpr const char point_based_keys[] = "b\r"
-                                          "?\x1b"
-                                          "c\r"
-                                          "=\x1b"
-                                          "b\r"
-                                          "\r\x1b\r"
-                                          "66"
-                                          "26"
-                                          "4"
-                                          "88"
-                                          "6"
-                                          "\r"
-                                          "Wren\r"
-                                          "y";
+// A point-based character, through the help and the options on the way.
+constexpr const char point_based_keys[] = "b\r"    // sex: the second, male
+                                          "?\x1b"  // race: the help, and back
+                                          "c\r"    // the third race
+                                          "=\x1b"  // class: the options, and back
+                                          "b\r"    // the second class
+                                          "\r"     // point-based
+                                          "\x1b\r" // back to the method, and point-based again
+                                          "66"     // two steps of strength
+                                          "26"     // one of intelligence...
+                                          "4"      // ...sold again
+                                          "886"    // up past strength to charisma, one step
+                                          "\r"     // accepted
+                                          "Wren\r" // the name
+                                          "y";     // and the character
 
 TEST(BirthGames, PointBasedThroughHelpAndOptions)
 {
     for (const screen_size &size : sizes) {
         SCOPED_TRACE(size_name(size));
         const birth_run run = play_birth(size, 21, point_based_keys);
-        EXPECT_EQ(run.name, "Wren");
-        EXPECT_EQ(run.sex, 1);
-        EXPECT_EQ(run.race, 2);
-        EXPECT_EQ(run.cls, 1);
-        expect_town_screen(run, "Aelder", "Thaumaturge");
+        expect_born_into_town(run, {"Wren", 1, 2, 1, "Aelder", "Thaumaturge"});
 
         // "?" in the race menu shows the birth help; Escape comes back to the menus.
         const int help = first_wait_with(run, "Help file 'birth.txt'");
@@ -191,24 +187,21 @@ TEST(BirthGames, PointBasedThroughHelpAndOptions)
     }
 }
 
-// The first sex, race and class; the roller: a reroll, back to the previous roll with
-// "p", accepted; a name; accepted.
-constexpr const char rolled_keys[] = "\r\r\r"
-                                     "b\r"
-                                     "rp\r"
-                                     "Ash\r"
-                                     "y";
+// A rolled character that goes back to its first roll.
+constexpr const char rolled_keys[] = "\r\r\r" // the first sex, race and class
+                                     "b\r"    // the roller
+                                     "r"      // a second roll
+                                     "p"      // back to the first
+                                     "\r"     // accepted
+                                     "Ash\r"  // the name
+                                     "y";     // and the character
 
 TEST(BirthGames, RolledWithThePreviousRoll)
 {
     for (const screen_size &size : sizes) {
         SCOPED_TRACE(size_name(size));
         const birth_run run = play_birth(size, 22, rolled_keys);
-        EXPECT_EQ(run.name, "Ash");
-        EXPECT_EQ(run.sex, 0);
-        EXPECT_EQ(run.race, 0);
-        EXPECT_EQ(run.cls, 0);
-        expect_town_screen(run, "Lowlander", "Sellsword");
+        expect_born_into_town(run, {"Ash", 0, 0, 0, "Lowlander", "Sellsword"});
 
         // The first roll offers no previous one; the second does, and "p" brings the first
         // back, which is the one the character keeps.
@@ -235,11 +228,8 @@ TEST(BirthGames, BirthByCommandsKeepsTheBirthScreensOut)
     // The game's own screens are in place, but the birth screens' hook never replaces the
     // script's answers: no key is read before the town.
     const birth_run run = play_birth(sizes[0], 23, "", false);
-    EXPECT_EQ(run.name, "Tester");
-    for (const std::string &screen : run.screens)
-        EXPECT_EQ(screen.find("Please select your character"), std::string::npos);
     ASSERT_EQ(run.screens.size(), 1u) << "the screen at the end only: no key was read";
-    expect_town_screen(run, "Lowlander", "Sellsword");
+    expect_born_into_town(run, {"Tester", 1, 0, 0, "Lowlander", "Sellsword"});
 }
 
 } // namespace
