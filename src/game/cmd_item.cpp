@@ -1,11 +1,9 @@
-// The item commands.
+// The pack and equipment lists, destroying objects, and the object information screen.
 #include "game/cmd_item.h"
 
 #include "core/color.h"
 #include "core/formatter.h"
-#include "core/quark.h"
 #include "core/term.h"
-#include "game/wield.h"
 #include "objects/floor.h"
 #include "objects/knowledge.h"
 #include "objects/obj_desc.h"
@@ -64,100 +62,6 @@ void do_cmd_inven()
 void do_cmd_equip()
 {
     show_list(true, "(Equipment) Command: ");
-}
-
-static bool is_worn_cursed(const object_type *o)
-{
-    return (o->flags4 & TR4_CURSE_MASK) != 0;
-}
-
-void do_cmd_wield()
-{
-    item_tester_hook = wearable_p;
-    int item = 0;
-    if (!get_item(&item, "Wear/Wield which item? ", "You have nothing you can wear or wield.",
-                  GET_ITEM_PACK | GET_ITEM_FLOOR))
-        return;
-    object_type *o = chosen_object(item);
-    const int slot = wield_slot(o);
-    if (slot < INVEN_WIELD) return;
-    if (inventory[slot].k_idx && is_worn_cursed(&inventory[slot])) {
-        char name[80];
-        object_desc(name, sizeof name, &inventory[slot], false, ODESC_BASE);
-        msg_format("The %s you are %s appears to be cursed.", name, describe_use(slot));
-        return;
-    }
-    if (!get_item_allow(item, false)) return;
-    wield_item(o, item);
-    p_ptr->energy_use = 100;
-}
-
-static bool is_worn(const object_type *o)
-{
-    return o->k_idx != 0;
-}
-
-void do_cmd_takeoff()
-{
-    item_tester_hook = is_worn;
-    int item = 0;
-    if (!get_item(&item, "Take off which item? ", "You are not wearing anything to take off.",
-                  GET_ITEM_EQUIP))
-        return;
-    if (item < INVEN_WIELD) return;
-    if (is_worn_cursed(&inventory[item])) {
-        msg_print("Hmmm, it seems to be cursed.");
-        return;
-    }
-    if (!get_item_allow(item, false)) return;
-    inven_takeoff(item, 255);
-    p_ptr->energy_use = 50;
-}
-
-// Room for an inscription typed in.
-static constexpr int INSCRIPTION_LEN = 80;
-
-void do_cmd_inscribe()
-{
-    int item = 0;
-    if (!get_item(&item, "Inscribe which item? ", "You have nothing to inscribe.",
-                  GET_ITEM_EQUIP | GET_ITEM_PACK | GET_ITEM_FLOOR))
-        return;
-    object_type *o = chosen_object(item);
-    char name[80];
-    object_desc(name, sizeof name, o, true, ODESC_FULL);
-    msg_format("Inscribing %s.", name);
-    message_flush();
-    char text[INSCRIPTION_LEN] = "";
-    if (o->inscription) {
-        const char *old = quark_str(o->inscription);
-        int i = 0;
-        for (; old[i] && i < INSCRIPTION_LEN - 1; i++)
-            text[i] = old[i];
-        text[i] = '\0';
-    }
-    if (!get_string("Inscription: ", text, sizeof text)) return;
-    o->inscription = quark_add(text);
-    p_ptr->notice |= PN_COMBINE | PN_SQUELCH;
-    p_ptr->redraw |= PR_INVEN | PR_EQUIP;
-}
-
-static bool is_inscribed(const object_type *o)
-{
-    return o->inscription != 0;
-}
-
-void do_cmd_uninscribe()
-{
-    item_tester_hook = is_inscribed;
-    int item = 0;
-    if (!get_item(&item, "Un-inscribe which item? ", "You have nothing to un-inscribe.",
-                  GET_ITEM_EQUIP | GET_ITEM_PACK | GET_ITEM_FLOOR))
-        return;
-    chosen_object(item)->inscription = 0;
-    msg_print("Inscription removed.");
-    p_ptr->notice |= PN_COMBINE | PN_SQUELCH;
-    p_ptr->redraw |= PR_INVEN | PR_EQUIP;
 }
 
 // Message type of destroying.
@@ -226,15 +130,6 @@ void do_cmd_destroy()
     reduce_charges(o, amount);
     offer_squelch(o);
     item_use_up(item, amount);
-}
-
-void do_cmd_observe()
-{
-    int item = 0;
-    if (!get_item(&item, "Examine which item? ", "You have nothing to examine.",
-                  GET_ITEM_EQUIP | GET_ITEM_PACK | GET_ITEM_FLOOR))
-        return;
-    object_info_screen(chosen_object(item), true);
 }
 
 void object_info_screen(const object_type *o, bool full)

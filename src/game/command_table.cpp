@@ -55,10 +55,11 @@ static constexpr cmd_entry cmd_action[] = {
 };
 
 static constexpr cmd_entry cmd_item_manage[] = {
-    {"Display equipment listing", 'e', do_cmd_equip},
-    {"Display inventory listing", 'i', do_cmd_inven},
-    {"Pick up objects", 'g', do_cmd_pickup},
-    {"Destroy an item", 'k', do_cmd_destroy},
+    {"Display equipment listing", 'e', do_cmd_equip},  {"Display inventory listing", 'i', do_cmd_inven},
+    {"Pick up objects", 'g', do_cmd_pickup},           {"Wear/wield an item", 'w', do_cmd_wield},
+    {"Take/unwield off an item", 't', do_cmd_takeoff}, {"Drop an item", 'd', do_cmd_drop},
+    {"Destroy an item", 'k', do_cmd_destroy},          {"Examine an item", 'I', do_cmd_observe},
+    {"Inscribe an object", '{', do_cmd_inscribe},      {"Uninscribe an object", '}', do_cmd_uninscribe},
 };
 
 static constexpr cmd_entry cmd_item_use[] = {

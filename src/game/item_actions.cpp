@@ -2,10 +2,17 @@
 #include "game/item_actions.h"
 
 #include "core/check.h"
+#include "core/formatter.h"
+#include "core/quark.h"
+#include "core/strings.h"
+#include "game/cmd_item.h"
 #include "game/disturb.h"
 #include "game/refuel.h"
+#include "game/wield.h"
 #include "game/spell_commands.h"
 #include "game/use_item.h"
+#include "objects/inscription.h"
+#include "objects/obj_desc.h"
 #include "objects/obj_flags.h"
 #include "objects/object.h"
 #include "objects/object_info.h"
@@ -18,6 +25,7 @@
 #include "player/update.h"
 #include "ui/item_prompt.h"
 #include "ui/message_line.h"
+#include "ui/prompt.h"
 #include "world/terrain.h"
 
 // Message types sounded by each way of using an object.
@@ -30,6 +38,26 @@ static constexpr int SOUND_USE_STAFF = 31;
 // Subclasses of the lights that burn fuel.
 static constexpr int SV_LIGHT_TORCH = 0;
 static constexpr int SV_LIGHT_LANTERN = 1;
+
+static bool is_cursed(const object_type *o)
+{
+    return (o->flags4 & TR4_CURSE_MASK) != 0;
+}
+
+bool obj_has_inscrip(const object_type *o)
+{
+    return o->inscription != 0;
+}
+
+bool obj_can_takeoff(const object_type *o)
+{
+    return !is_cursed(o);
+}
+
+bool obj_can_wear(const object_type *o)
+{
+    return wield_slot(o) >= INVEN_WIELD;
+}
 
 bool obj_is_staff(const object_type *o)
 {
@@ -145,6 +173,84 @@ bool obj_refill_pre()
     return true;
 }
 
+// Inscriptions change what stacks and what is squelched, and how both lists read.
+static void inscription_changed()
+{
+    p_ptr->notice |= PN_COMBINE | PN_SQUELCH;
+    p_ptr->redraw |= PR_INVEN | PR_EQUIP;
+}
+
+static void obj_uninscribe(object_type *o, int)
+{
+    o->inscription = 0;
+    msg_print("Inscription removed.");
+    inscription_changed();
+}
+
+// Room for an inscription typed in, and for an object's name.
+static constexpr int INSCRIPTION_LEN = 80;
+static constexpr int NAME_LEN = 80;
+
+static void obj_inscribe(object_type *o, int)
+{
+    char name[NAME_LEN];
+    object_desc(name, sizeof name, o, true, ODESC_FULL);
+    msg_format("Inscribing %s.", name);
+    message_flush();
+
+    char text[INSCRIPTION_LEN] = "";
+    if (o->inscription) my_strcpy(text, quark_str(o->inscription), sizeof text);
+    if (!get_string("Inscription: ", text, sizeof text)) return;
+    // An empty answer leaves no inscription, so the object stacks with its plain fellows.
+    o->inscription = text[0] ? quark_add(text) : 0;
+    inscription_changed();
+}
+
+static void obj_examine(object_type *o, int)
+{
+    object_info_screen(o, false);
+}
+
+static void obj_takeoff(object_type *, int item)
+{
+    inven_takeoff(item, 255);
+    p_ptr->energy_use = 50;
+}
+
+static void obj_wear(object_type *o, int item)
+{
+    const int slot = wield_slot(o);
+    const object_type *worn = &inventory[slot];
+    if (worn->k_idx && is_cursed(worn)) {
+        char base[NAME_LEN];
+        object_desc(base, sizeof base, worn, false, ODESC_BASE);
+        msg_format("The %s you are %s appears to be cursed.", base, describe_use(slot));
+        return;
+    }
+    // "!t" guards the worn object against being taken off, a wield in its place included.
+    if (worn->k_idx) {
+        char name[NAME_LEN];
+        object_desc(name, sizeof name, worn, true, ODESC_FULL);
+        char question[NAME_LEN + 40];
+        strnfmt(question, sizeof question, "Really take off %s? ", name);
+        for (int n = check_for_inscrip(worn, "!t"); n > 0; n--)
+            if (!get_check(question)) return;
+    }
+    wield_item(o, item);
+}
+
+static void obj_drop(object_type *o, int item)
+{
+    const int amount = get_quantity(nullptr, o->number);
+    if (amount <= 0) return;
+    if (item >= INVEN_WIELD && is_cursed(o)) {
+        msg_print("Hmmm, it seems to be cursed.");
+        return;
+    }
+    inven_drop(item, amount);
+    p_ptr->energy_use = 50;
+}
+
 static void obj_browse(object_type *o, int)
 {
     do_cmd_browse_aux(o);
@@ -214,12 +320,12 @@ static void obj_refill(object_type *o, int item)
 
 // clang-format off
 constexpr item_command item_actions[ITEM_ACTION_COUNT] = {
-    {nullptr, "uninscribe", "Un-inscribe which item? ", "You have nothing to un-inscribe.", nullptr, 7, nullptr},
-    {nullptr, "inscribe", "Inscribe which item? ", "You have nothing to inscribe.", nullptr, 23, nullptr},
-    {nullptr, "examine", "Examine which item? ", "You have nothing to examine.", nullptr, 23, nullptr},
-    {nullptr, "takeoff", "Take off which item? ", "You are not wearing anything you can take off.", nullptr, 1, nullptr},
-    {nullptr, "wield", "Wear/Wield which item? ", "You have nothing you can wear or wield.", nullptr, 6, nullptr},
-    {nullptr, "drop", "Drop which item? ", "You have nothing to drop.", nullptr, 3, nullptr},
+    {obj_uninscribe, "uninscribe", "Un-inscribe which item? ", "You have nothing to un-inscribe.", obj_has_inscrip, 7, nullptr},
+    {obj_inscribe, "inscribe", "Inscribe which item? ", "You have nothing to inscribe.", nullptr, 23, nullptr},
+    {obj_examine, "examine", "Examine which item? ", "You have nothing to examine.", nullptr, 23, nullptr},
+    {obj_takeoff, "takeoff", "Take off which item? ", "You are not wearing anything you can take off.", obj_can_takeoff, 1, nullptr},
+    {obj_wear, "wield", "Wear/Wield which item? ", "You have nothing you can wear or wield.", obj_can_wear, 6, nullptr},
+    {obj_drop, "drop", "Drop which item? ", "You have nothing to drop.", nullptr, 3, nullptr},
     {obj_browse, "browse", "Browse which book? ", "You have no books that you can read.", obj_can_browse, 22, nullptr},
     {obj_study, "study", "Study which book? ", "You have no books that you can read.", obj_can_browse, 6, obj_study_pre},
     {obj_cast, "cast", "Use which book? ", "You have no books that you can read.", obj_can_browse, 6, obj_cast_pre},
@@ -238,7 +344,6 @@ void do_item(int index)
 {
     CRV_CHECK(index >= 0 && index < ITEM_ACTION_COUNT);
     const item_command &row = item_actions[index];
-    CRV_CHECK(row.action);
     if (row.prereq && !row.prereq()) return;
 
     item_tester_hook = row.filter;
@@ -248,6 +353,30 @@ void do_item(int index)
     row.action(o, item);
 }
 
+void do_cmd_uninscribe()
+{
+    do_item(ITEM_UNINSCRIBE);
+}
+void do_cmd_inscribe()
+{
+    do_item(ITEM_INSCRIBE);
+}
+void do_cmd_observe()
+{
+    do_item(ITEM_EXAMINE);
+}
+void do_cmd_takeoff()
+{
+    do_item(ITEM_TAKEOFF);
+}
+void do_cmd_wield()
+{
+    do_item(ITEM_WIELD);
+}
+void do_cmd_drop()
+{
+    do_item(ITEM_DROP);
+}
 void do_cmd_browse()
 {
     do_item(ITEM_BROWSE);

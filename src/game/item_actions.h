@@ -39,14 +39,17 @@ enum : int {
     ITEM_REFILL,
     ITEM_ACTION_COUNT,
 };
-// Rows 0 to 5 still go through the older commands of the pack: they have no action yet,
-// and do_item refuses them.
 extern const item_command item_actions[ITEM_ACTION_COUNT];
 
 // Runs one row: its prerequisite, the item prompt, then its action on the chosen object.
 void do_item(int index);
 
 // What the prompts offer.
+bool obj_has_inscrip(const object_type *o);
+// A worn object free of curses.
+bool obj_can_takeoff(const object_type *o);
+// An object with a slot of its own among the equipment.
+bool obj_can_wear(const object_type *o);
 // A book of the class's own realm.
 bool obj_can_browse(const object_type *o);
 bool obj_is_staff(const object_type *o);
@@ -68,7 +71,14 @@ bool obj_study_pre();
 bool obj_read_pre();
 bool obj_refill_pre();
 
-// The commands. Casting and praying share one row.
+// The commands. Casting and praying share one row. Taking off and dropping cost half a
+// turn, wielding a whole one; inscribing and examining are free.
+void do_cmd_uninscribe();
+void do_cmd_inscribe();
+void do_cmd_observe();
+void do_cmd_takeoff();
+void do_cmd_wield();
+void do_cmd_drop();
 void do_cmd_browse();
 void do_cmd_study();
 void do_cmd_cast();
