@@ -58,12 +58,6 @@ static s32b clamp32(wide value)
         std::clamp<wide>(value, std::numeric_limits<s32b>::min(), std::numeric_limits<s32b>::max()));
 }
 
-static bool is_wearable(int tval)
-{
-    return (tval >= TV_SHOT && tval <= TV_SWORD) || (tval >= TV_BOOTS && tval <= TV_AMULET) ||
-           tval == TV_RING;
-}
-
 static bool is_cursed(const object_type *o)
 {
     return (o->flags4 & TR4_CURSE_MASK) != 0;
@@ -134,7 +128,7 @@ static wide cost_value(const object_type *o)
 
 s32b object_value_real(const object_type *o, int count)
 {
-    if (is_wearable(o->tval)) return clamp32(std::max<wide>(wide{count} * wearable_value(o), 0));
+    if (tval_is_wearable(o->tval)) return clamp32(std::max<wide>(wide{count} * wearable_value(o), 0));
 
     wide value = cost_value(o);
     wide total = wide{count} * value;

@@ -124,7 +124,7 @@ int wield_slot(const object_type *o)
 
 bool wearable_p(const object_type *o)
 {
-    return tval_is_weapon(o->tval) || (o->tval >= TV_BOOTS && o->tval <= TV_AMULET) || o->tval == TV_RING;
+    return tval_is_wearable(o->tval);
 }
 
 void inven_item_charges(int slot)

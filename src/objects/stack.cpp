@@ -39,8 +39,7 @@ static bool stacks_unknown(int tval)
 // Wearables other than ammunition stack only once known.
 static bool wearable_stack_class(int tval)
 {
-    return (tval_is_weapon(tval) && !tval_is_ammo(tval)) || tval_is_armour(tval) || tval == TV_LIGHT ||
-           tval == TV_AMULET || tval == TV_RING;
+    return tval_is_wearable(tval) && !tval_is_ammo(tval);
 }
 
 bool object_similar(const object_type *o, const object_type *j)

@@ -27,53 +27,30 @@ int mass_roll(int count, int max)
 void mass_produce(object_type *o)
 {
     const s32b value = object_value(o, 1);
+    const int tval = o->tval;
     int n = 1;
-    switch (o->tval) {
-    case TV_SPIKE:
-    case TV_SHOT:
-    case TV_ARROW:
-    case TV_BOLT:
+    if (tval == TV_SPIKE || tval_is_ammo(tval)) {
         if (value <= 5)
             n = 20 + 20 * static_cast<int>(Rand_div(3));
         else if (value <= 50)
             n = 10 + 10 * static_cast<int>(Rand_div(4));
         else if (value <= 500)
             n = 5 + 5 * static_cast<int>(Rand_div(4));
-        break;
-    case TV_BOW:
-    case TV_DIGGER:
-    case TV_HAFTED:
-    case TV_POLEARM:
-    case TV_SWORD:
-    case TV_BOOTS:
-    case TV_GLOVES:
-    case TV_HELM:
-    case TV_CROWN:
-    case TV_SHIELD:
-    case TV_CLOAK:
-    case TV_SOFT_ARMOR:
-    case TV_HARD_ARMOR:
-        if (o->name2) break;
-        if (value <= 10) n = 1 + mass_roll(3, 5);
-        if (value <= 100) n += mass_roll(3, 5);
-        break;
-    case TV_LIGHT:
-    case TV_FLASK:
-    case TV_FOOD:
+    } else if (tval_is_launcher_or_melee(tval) || (tval_is_armour(tval) && tval != TV_DRAGON_ARMOR)) {
+        // Ego items and dragon armour come one at a time.
+        if (!o->name2) {
+            if (value <= 10) n = 1 + mass_roll(3, 5);
+            if (value <= 100) n += mass_roll(3, 5);
+        }
+    } else if (tval == TV_LIGHT || tval == TV_FLASK || tval == TV_FOOD) {
         if (value <= 5) n = 1 + mass_roll(3, 5);
         if (value <= 20) n += mass_roll(3, 5);
-        break;
-    case TV_SCROLL:
-    case TV_POTION:
+    } else if (tval == TV_SCROLL || tval == TV_POTION) {
         if (value <= 60) n = 1 + mass_roll(3, 5);
         if (value <= 240) n += mass_roll(1, 5);
-        break;
-    case TV_BOOK:
-    case TV_PRAYER_BOOK:
+    } else if (tval == TV_BOOK || tval == TV_PRAYER_BOOK) {
         if (value <= 50) n = 1 + mass_roll(2, 3);
         if (value <= 500) n += mass_roll(1, 3);
-        break;
-    default: break;
     }
     o->number = static_cast<byte>(n);
     if (o->tval == TV_ROD) o->pval = static_cast<s16b>(k_info[o->k_idx].pval * n);

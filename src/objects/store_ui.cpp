@@ -652,6 +652,20 @@ constexpr char original_command_keys[] = {'\n', ctrl_key('P'), '\r', '?', '=', '
 
 } // namespace
 
+// Devices, scrolls, potions and food count together whether known or not.
+static bool counts_unknown(int tval)
+{
+    switch (tval) {
+    case TV_STAFF:
+    case TV_WAND:
+    case TV_ROD:
+    case TV_SCROLL:
+    case TV_POTION:
+    case TV_FOOD: return true;
+    default: return false;
+    }
+}
+
 int find_inven(const object_type *o)
 {
     if (o->tval == TV_CHEST) return 0;
@@ -660,45 +674,18 @@ int find_inven(const object_type *o)
         const object_type *j = &inventory[i];
         if (!j->k_idx || j->k_idx != o->k_idx) continue;
         bool same = true;
-        switch (o->tval) {
-        case TV_STAFF:
-        case TV_WAND:
-        case TV_ROD:
-        case TV_SCROLL:
-        case TV_POTION:
-        case TV_FOOD: break;
-        case TV_BOW:
-        case TV_DIGGER:
-        case TV_HAFTED:
-        case TV_POLEARM:
-        case TV_SWORD:
-        case TV_BOOTS:
-        case TV_GLOVES:
-        case TV_HELM:
-        case TV_CROWN:
-        case TV_SHIELD:
-        case TV_CLOAK:
-        case TV_SOFT_ARMOR:
-        case TV_HARD_ARMOR:
-        case TV_DRAGON_ARMOR:
-        case TV_LIGHT:
-        case TV_AMULET:
-        case TV_RING:
-            if (!object_is_known(o) || !object_is_known(j)) same = false;
-            [[fallthrough]];
-        case TV_SHOT:
-        case TV_ARROW:
-        case TV_BOLT:
+        const bool both_known = object_is_known(o) && object_is_known(j);
+        if (tval_is_wearable(o->tval)) {
+            // Ammunition stacks unknown, as long as both are in the same state.
+            if (!tval_is_ammo(o->tval) && !both_known) same = false;
             if (object_is_known(o) != object_is_known(j)) same = false;
             if (o->to_hit != j->to_hit || o->to_dam != j->to_dam || o->to_ac != j->to_ac) same = false;
             if (o->pval != j->pval || o->p2val != j->p2val) same = false;
             if (o->name1 != j->name1 || o->name2 != j->name2) same = false;
             if (o->tval == TV_LIGHT && o->timeout != j->timeout) same = false;
             if (o->ac != j->ac || o->dice_num != j->dice_num || o->dice_sides != j->dice_sides) same = false;
-            break;
-        default:
-            if (!object_is_known(o) || !object_is_known(j)) same = false;
-            break;
+        } else if (!counts_unknown(o->tval) && !both_known) {
+            same = false;
         }
         if (o->pseudo != j->pseudo) same = false;
         if (o->flags1 != j->flags1 || o->flags2 != j->flags2 || o->flags3 != j->flags3 ||

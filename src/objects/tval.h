@@ -53,8 +53,19 @@ constexpr bool tval_is_ammo(int tval)
 {
     return tval >= TV_SHOT && tval <= TV_BOLT;
 }
+// Launchers, diggers and melee weapons: the weapons that are not ammunition.
+constexpr bool tval_is_launcher_or_melee(int tval)
+{
+    return tval >= TV_BOW && tval <= TV_SWORD;
+}
 // Boots to dragon armour: the classes with an armour class.
 constexpr bool tval_is_armour(int tval)
 {
     return tval >= TV_BOOTS && tval <= TV_DRAGON_ARMOR;
+}
+// Everything that is worn or wielded, ammunition included.
+constexpr bool tval_is_wearable(int tval)
+{
+    return tval_is_weapon(tval) || tval_is_armour(tval) || tval == TV_LIGHT || tval == TV_AMULET ||
+           tval == TV_RING;
 }

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <set>
 
 #include "core/rand.h"
 #include "objects/obj_flags.h"
 #include "objects/obj_make.h"
+#include "objects/obj_value.h"
 #include "objects/object.h"
 #include "objects/stack.h"
 #include "objects/tval.h"
@@ -272,6 +274,62 @@ TEST_F(Store, ANewGameStocksEveryStoreButTheHome)
         for (int i = 0; i < store[st].stock_num; i++) {
             EXPECT_TRUE(store[st].stock[i].ident & IDENT_STORE);
             EXPECT_EQ(store[st].stock[i].origin, ORIGIN_STORE);
+        }
+    }
+}
+
+TEST_F(Store, MassProductionByClassAndValue)
+{
+    // Every number a draw may give lies from lo to hi on the step, and the draws reach
+    // above the middle of that range. The sword kind stands in for each class, unknown so
+    // that its value is the kind's cost.
+    struct mass_case {
+        const char *what;
+        int tval;
+        s32b value;
+        int lo, hi, step;
+        byte ego = 0;
+    } cases[] = {
+        {"cheap spikes by twenties", TV_SPIKE, 5, 20, 60, 20},
+        {"arrows by tens", TV_ARROW, 50, 10, 40, 10},
+        {"bolts by fives", TV_BOLT, 500, 5, 20, 5},
+        {"dear shots alone", TV_SHOT, 501, 1, 1, 1},
+        {"cheap bows in two rolls", TV_BOW, 10, 1, 25, 1},
+        {"swords in one roll", TV_SWORD, 100, 1, 13, 1},
+        {"dear diggers alone", TV_DIGGER, 101, 1, 1, 1},
+        {"an ego sword alone", TV_SWORD, 10, 1, 1, 1, 1},
+        {"cheap boots in two rolls", TV_BOOTS, 10, 1, 25, 1},
+        {"hard armour in two rolls", TV_HARD_ARMOR, 10, 1, 25, 1},
+        {"dragon armour alone", TV_DRAGON_ARMOR, 10, 1, 1, 1},
+        {"cheap lights in two rolls", TV_LIGHT, 5, 1, 25, 1},
+        {"flasks in one roll", TV_FLASK, 20, 1, 13, 1},
+        {"dear food alone", TV_FOOD, 21, 1, 1, 1},
+        {"cheap scrolls", TV_SCROLL, 60, 1, 17, 1},
+        {"potions in the small roll", TV_POTION, 240, 1, 5, 1},
+        {"dear potions alone", TV_POTION, 241, 1, 1, 1},
+        {"cheap magic books", TV_BOOK, 50, 1, 7, 1},
+        {"prayer books in the small roll", TV_PRAYER_BOOK, 500, 1, 3, 1},
+        {"rings alone", TV_RING, 1, 1, 1, 1},
+    };
+    Rand_quick = false;
+    Rand_state_init(7);
+    for (const mass_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        kinds[K_SWORD].tval = static_cast<byte>(c.tval);
+        kinds[K_SWORD].cost = c.value;
+        object_type o = make(K_SWORD);
+        o.name2 = c.ego;
+        ASSERT_EQ(object_value(&o, 1), c.value);
+        int highest = 0;
+        for (int draw = 0; draw < 300; draw++) {
+            mass_produce(&o);
+            ASSERT_GE(o.number, c.lo);
+            ASSERT_LE(o.number, c.hi);
+            ASSERT_EQ((o.number - c.lo) % c.step, 0) << o.number;
+            highest = std::max<int>(highest, o.number);
+        }
+        if (c.hi > c.lo) {
+            EXPECT_GT(2 * highest, c.lo + c.hi);
         }
     }
 }

@@ -188,6 +188,61 @@ TEST_F(StoreScreen, ALongStockPagesAndItsLettersChooseRows)
     EXPECT_EQ(store[4].stock_num, STORE_STOCK_SIZE - 1);
 }
 
+TEST_F(StoreScreen, ThePackCountsWhatWouldStackWithTheOffer)
+{
+    const auto known = [this](int k_idx) {
+        object_type o = make(k_idx);
+        o.ident |= IDENT_KNOWN;
+        return o;
+    };
+    struct count_case {
+        const char *what;
+        object_type offer;
+        object_type carried;
+        bool counted;
+    } cases[] = {
+        {"known swords", known(K_SWORD), known(K_SWORD), true},
+        {"an unknown sword", known(K_SWORD), make(K_SWORD), false},
+        {"an unknown ring beside an unknown one", make(K_RING), make(K_RING), false},
+        {"unknown bolts", make(k_bolt), make(k_bolt), true},
+        {"a known bolt beside an unknown one", known(k_bolt), make(k_bolt), false},
+        {"unknown potions", make(K_POTION), make(K_POTION), true},
+        {"unknown flasks", make(k_flask), make(k_flask), false},
+        {"known flasks", known(k_flask), known(k_flask), true},
+        {"chests", known(K_CHEST), known(K_CHEST), false},
+    };
+    // The same offers against a carried object that differs in one thing.
+    struct change_case {
+        const char *what;
+        object_type offer;
+        void (*change)(object_type &);
+        bool counted;
+    } changes[] = {
+        {"a sword's bonus", known(K_SWORD), [](object_type &o) { o.to_hit = 1; }, false},
+        {"a bolt's bonus", make(k_bolt), [](object_type &o) { o.to_dam = 1; }, false},
+        {"a lantern's fuel", known(k_lantern), [](object_type &o) { o.timeout = 7; }, false},
+        {"a ring's bonus", known(K_RING), [](object_type &o) { o.pval = 3; }, false},
+        {"a flask's bonus", known(k_flask), [](object_type &o) { o.to_hit = 1; }, true},
+        {"a potion's bonus", make(K_POTION), [](object_type &o) { o.to_hit = 1; }, true},
+        {"a potion's feeling", make(K_POTION), [](object_type &o) { o.pseudo = 1; }, false},
+        {"a potion's flags", make(K_POTION), [](object_type &o) { o.flags3 = 1; }, false},
+    };
+    const auto count = [](const object_type &offer, object_type carried) {
+        carried.number = 3;
+        inventory[5] = carried;
+        const int n = find_inven(&offer);
+        inventory[5] = object_type{};
+        return n;
+    };
+    for (const count_case &c : cases)
+        EXPECT_EQ(count(c.offer, c.carried), c.counted ? 3 : 0) << c.what;
+    for (const change_case &c : changes) {
+        object_type carried = c.offer;
+        c.change(carried);
+        EXPECT_EQ(count(c.offer, carried), c.counted ? 3 : 0) << c.what;
+    }
+}
+
 TEST_F(StoreScreen, NoStoreHereAndLockedDoors)
 {
     do_cmd_store();
