@@ -186,6 +186,14 @@ void back_to_player(int mode, int *y, int *x)
     *x = p_ptr->pos_x;
 }
 
+// The direction of a key in either mode, or 0 after the bell for a key of no use there.
+int target_key_dir(byte key)
+{
+    const int d = target_dir(key);
+    if (!d) bell("Illegal command for target mode!");
+    return d;
+}
+
 } // namespace
 
 bool target_set_interactive_accept(int y, int x)
@@ -382,27 +390,46 @@ bool target_set_interactive(int mode, int x, int y)
     target_set_interactive_prepare(mode);
     int m = 0;
 
-    // Each pass describes one grid; Escape and 'q' end the mode by leaving the loop.
+    // Each pass describes one grid: in list mode the listed one the cursor is on, in free
+    // mode the grid under the cursor. Escape and 'q' end the mode by leaving the loop.
     for (bool done = false; !done;) {
-        if (list_mode && list_n) {
+        const bool listing = list_mode && list_n;
+        int m_idx = 0;
+        ui_event_data query;
+        if (listing) {
             if (m >= list_n) m = 0;
             y = list_y[m];
             x = list_x[m];
-            const int m_idx = cave_m_idx[y][x];
+            m_idx = cave_m_idx[y][x];
             const char *info = m_idx > 0 && target_able(m_idx) ? HINT_TARGETABLE : HINT_LIST;
             if (adjust_panel(y, x)) handle_stuff();
+            query = target_set_interactive_aux(y, x, mode, info);
+        } else {
+            query = target_set_interactive_aux(y, x, mode | TARGET_MODE_LOOK, HINT_FREE);
+        }
 
-            const ui_event_data query = target_set_interactive_aux(y, x, mode, info);
-            if (query.type == UE_MOUSE) {
-                int cy, cx;
-                if (clicked_grid(query, &cy, &cx)) {
-                    y = cy;
-                    x = cx;
-                    list_mode = false;
-                }
-                continue;
+        if (query.type == UE_MOUSE) {
+            // A click moves the cursor to the grid; a second click on the free cursor's
+            // grid chooses it.
+            int cy, cx;
+            if (!clicked_grid(query, &cy, &cx)) continue;
+            if (!listing && cy == y && cx == x) {
+                if (!target_monster(cave_m_idx[y][x])) target_set_location(y, x);
+                done = true;
+            } else {
+                y = cy;
+                x = cx;
+                if (listing) list_mode = false;
             }
-            if (query.key == KEY_ESCAPE || query.key == 'q') break;
+            continue;
+        }
+        if (query.key == KEY_ESCAPE || query.key == 'q') break;
+        if (query.key == 'g') {
+            do_cmd_pathfind(y, x);
+            break;
+        }
+
+        if (listing) {
             switch (query.key) {
             case ' ':
             case '*':
@@ -427,16 +454,9 @@ bool target_set_interactive(int mode, int x, int y)
                 else
                     bell("Illegal target!");
                 break;
-            case 'g':
-                do_cmd_pathfind(y, x);
-                done = true;
-                break;
             default: {
-                const int d = target_dir(query.key);
-                if (!d) {
-                    bell("Illegal command for target mode!");
-                    break;
-                }
+                const int d = target_key_dir(query.key);
+                if (!d) break;
                 int i = target_pick(y, x, ddy[d], ddx[d]);
                 if (i < 0) {
                     // Nothing that way on this panel: look on the next one, and come back
@@ -454,20 +474,6 @@ bool target_set_interactive(int mode, int x, int y)
             }
             }
         } else {
-            const ui_event_data query = target_set_interactive_aux(y, x, mode | TARGET_MODE_LOOK, HINT_FREE);
-            if (query.type == UE_MOUSE) {
-                int cy, cx;
-                if (!clicked_grid(query, &cy, &cx)) continue;
-                if (cy == y && cx == x) {
-                    if (!target_monster(cave_m_idx[y][x])) target_set_location(y, x);
-                    done = true;
-                } else {
-                    y = cy;
-                    x = cx;
-                }
-                continue;
-            }
-            if (query.key == KEY_ESCAPE || query.key == 'q') break;
             switch (query.key) {
             case ' ':
             case '*':
@@ -496,16 +502,9 @@ bool target_set_interactive(int mode, int x, int y)
                 target_set_location(y, x);
                 done = true;
                 break;
-            case 'g':
-                do_cmd_pathfind(y, x);
-                done = true;
-                break;
             default: {
-                const int d = target_dir(query.key);
-                if (!d) {
-                    bell("Illegal command for target mode!");
-                    break;
-                }
+                const int d = target_key_dir(query.key);
+                if (!d) break;
                 y += ddy[d];
                 x += ddx[d];
                 // The cursor keeps to the level's inner grids.

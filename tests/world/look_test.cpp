@@ -17,6 +17,7 @@
 #include "world/mon_desc.h"
 #include "world/monster_flags.h"
 #include "player/player.h"
+#include "player/timed.h"
 #include "support/ascii_map.h"
 #include "support/content.h"
 #include "support/test_term.h"
@@ -378,4 +379,22 @@ TEST_F(Look, TheCommandsSayWhatWasChosen)
     do_cmd_look();
     EXPECT_EQ(last(), "Target Selected.");
     EXPECT_EQ(p_ptr->energy_use, 0);
+}
+
+TEST_F(Look, TravelFromEitherModeEndsTheLook)
+{
+    // A confused player cannot set off, and says so: the sign that the travel was asked.
+    character_generated = true;
+    op_ptr->opt[OPT_auto_more] = true;
+    build({"########", "#@.'..>#", "########"});
+    p_ptr->timed[TMD_CONFUSED] = 3;
+    // The door picked from the list, and the grid east of the player in free mode.
+    for (const char *keys : {"+g", "o6g"}) {
+        SCOPED_TRACE(keys);
+        messages_init();
+        press(keys);
+        EXPECT_FALSE(target_set_interactive(TARGET_MODE_LOOK, -1, -1));
+        ASSERT_EQ(messages_num(), 1);
+        EXPECT_STREQ(message_str(0), "You are too confused!");
+    }
 }
