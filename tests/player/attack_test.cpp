@@ -21,6 +21,7 @@
 #include "player/player.h"
 #include "support/ascii_map.h"
 #include "support/combat_world.h"
+#include "support/message_catcher.h"
 #include "world/grid.h"
 #include "world/monster.h"
 
@@ -71,12 +72,6 @@ protected:
         p_ptr->state.to_h = -1000;
         p_ptr->state.skills[SKILL_TO_HIT_MELEE] = 10000;
         p_ptr->state.to_d = 0;
-    }
-
-    bool logged(const std::string &text)
-    {
-        const std::vector<std::string> all = messages();
-        return std::find(all.begin(), all.end(), text) != all.end();
     }
 };
 
@@ -172,7 +167,7 @@ TEST_F(Attack, TwoRingsMultiplyAPlainWeaponsDice)
 
     // Walking into the monster attacks it.
     move_player(6);
-    ASSERT_TRUE(logged("You smite the kobold.")) << "the right ring's row comes last";
+    ASSERT_GT(times_logged("You smite the kobold."), 0) << "the right ring's row comes last";
     EXPECT_EQ(mon->hp, 100 - 3) << "the fire brand's 3 times the 1d1";
     EXPECT_EQ(p_ptr->health_who, cave_m_idx[mon->grid_y][mon->grid_x]);
     EXPECT_EQ(inventory[INVEN_WIELD].pseudo, 0) << "the weapon itself showed nothing";
@@ -224,7 +219,7 @@ TEST_F(Attack, AKillEndsTheBlowsAndKeepsTheGlow)
     py_attack(y, x);
     EXPECT_EQ(cave_m_idx[y][x], 0);
     EXPECT_EQ(p_ptr->confusing, 1);
-    EXPECT_FALSE(logged("Your hands stop glowing."));
+    EXPECT_EQ(times_logged("Your hands stop glowing."), 0);
     int punches = 0;
     for (const std::string &m : messages())
         punches += m == "You punch the kobold.";
@@ -241,8 +236,8 @@ TEST_F(Attack, TheConfusingTouch)
     p_ptr->confusing = 1;
     py_attack(mon->grid_y, mon->grid_x);
     EXPECT_EQ(p_ptr->confusing, 0);
-    EXPECT_TRUE(logged("Your hands stop glowing."));
-    EXPECT_TRUE(logged("The street urchin appears confused."));
+    EXPECT_GT(times_logged("Your hands stop glowing."), 0);
+    EXPECT_GT(times_logged("The street urchin appears confused."), 0);
     EXPECT_EQ(mon->confusion_count, 255) << "a long confusion is not cut short";
 
     races[R_KOBOLD].flags2 |= RF2_NO_CONF;
@@ -251,7 +246,7 @@ TEST_F(Attack, TheConfusingTouch)
     kobold->hp = 1000;
     p_ptr->confusing = 1;
     py_attack(kobold->grid_y, kobold->grid_x);
-    EXPECT_TRUE(logged("The kobold is unaffected."));
+    EXPECT_GT(times_logged("The kobold is unaffected."), 0);
     EXPECT_EQ(kobold->confusion_count, 0);
     EXPECT_TRUE(lore[R_KOBOLD].known_flags[2] & RF2_NO_CONF);
 }

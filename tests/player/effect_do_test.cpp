@@ -17,6 +17,7 @@
 #include "player/player_info.h"
 #include "player/timed.h"
 #include "support/ascii_map.h"
+#include "support/message_catcher.h"
 #include "support/projection_world.h"
 #include "support/reset.h"
 #include "world/grid.h"
@@ -80,13 +81,6 @@ protected:
         o.number = 1;
         p_ptr->inven_cnt = 1;
     }
-
-    bool logged(const std::string &text)
-    {
-        for (const std::string &m : messages())
-            if (m == text) return true;
-        return false;
-    }
 };
 
 TEST_F(EffectDo, RowsByTable)
@@ -99,15 +93,19 @@ TEST_F(EffectDo, RowsByTable)
         std::function<void()> check;
     } cases[] = {
         {"no effect", 0, nullptr, false, false,
-         [this] { EXPECT_TRUE(logged("Bad effect passed to do_effect().  Please report this bug.")); }},
+         [this] {
+             EXPECT_GT(times_logged("Bad effect passed to do_effect().  Please report this bug."), 0);
+         }},
         {"past the table", EF_MAX + 1, nullptr, false, false,
-         [this] { EXPECT_TRUE(logged("Bad effect passed to do_effect().  Please report this bug.")); }},
+         [this] {
+             EXPECT_GT(times_logged("Bad effect passed to do_effect().  Please report this bug."), 0);
+         }},
         {"the end mark", EF_MAX, nullptr, false, false,
-         [this] { EXPECT_TRUE(logged("Effect not handled.")); }},
+         [this] { EXPECT_GT(times_logged("Effect not handled."), 0); }},
         {"first trap", EF_TRAP_DOOR, nullptr, false, false,
-         [this] { EXPECT_TRUE(logged("Effect not handled.")); }},
+         [this] { EXPECT_GT(times_logged("Effect not handled."), 0); }},
         {"last trap", EF_TRAP_GAS_SLEEP, nullptr, false, false,
-         [this] { EXPECT_TRUE(logged("Effect not handled.")); }},
+         [this] { EXPECT_GT(times_logged("Effect not handled."), 0); }},
         {"first spell-like", EF_FIRE_HAND, nullptr, true, false, [this] { EXPECT_TRUE(messages().empty()); }},
         {"last spell-like", EF_IDENTIFY_TRAP, nullptr, true, false,
          [this] { EXPECT_TRUE(messages().empty()); }},
@@ -164,14 +162,14 @@ TEST_F(EffectDo, RowsByTable)
              EXPECT_LE(p_ptr->timed[TMD_FAST], 40);
          }},
         {"red dragon's breath", EF_DRAGON_RED, nullptr, true, false,
-         [this] { EXPECT_TRUE(logged("You breathe fire.")); }},
+         [this] { EXPECT_GT(times_logged("You breathe fire."), 0); }},
         {"multi-hued breath", EF_DRAGON_MULTIHUED, nullptr, true, false, nullptr},
         {"full mana", EF_RESTORE_MANA, [this] { p_ptr->sp = p_ptr->max_sp = 5; }, true, false, nullptr},
         {"mana", EF_RESTORE_MANA, [this] { p_ptr->max_sp = 5, p_ptr->sp_frac = 9; }, true, true,
          [this] {
              EXPECT_EQ(p_ptr->sp, 5);
              EXPECT_EQ(p_ptr->sp_frac, 0);
-             EXPECT_TRUE(logged("Your feel your head clear."));
+             EXPECT_GT(times_logged("Your feel your head clear."), 0);
          }},
         {"gain at the top", EF_GAIN_EXP, [this] { p_ptr->exp = p_ptr->max_exp = 99999999; }, true, false,
          nullptr},
@@ -257,8 +255,8 @@ TEST_F(EffectDo, DeepDescentByTable)
         } else {
             EXPECT_EQ(p_ptr->word_recall, c.want_recall) << "a running recall is not cancelled";
         }
-        EXPECT_EQ(logged("The lower reaches of the dungeon beckon."), c.depth == 0 && c.noticed);
-        EXPECT_EQ(logged("You sink through the floor..."), c.leaving);
+        EXPECT_EQ(times_logged("The lower reaches of the dungeon beckon.") > 0, c.depth == 0 && c.noticed);
+        EXPECT_EQ(times_logged("You sink through the floor...") > 0, c.leaving);
     }
 }
 
@@ -297,7 +295,7 @@ TEST_F(EffectDo, Wonder)
     p_ptr->depth = 0;
     messages_init();
     EXPECT_TRUE(effect_wonder(6, 101, 0));
-    EXPECT_TRUE(logged("You feel a surge of power!"));
+    EXPECT_GT(times_logged("You feel a surge of power!"), 0);
 
     // The strongest outcome does all four things: the kobold dispelled and the player healed.
     p_ptr->depth = 10;

@@ -12,6 +12,7 @@
 #include "player/player.h"
 #include "player/level_effects.h"
 #include "support/ascii_map.h"
+#include "support/message_catcher.h"
 #include "support/projection_world.h"
 #include "world/feature.h"
 #include "world/grid.h"
@@ -50,13 +51,6 @@ protected:
         o.name1 = static_cast<byte>(name1);
         ASSERT_GT(floor_carry(y, x, &o), 0);
     }
-
-    bool logged(const std::string &text)
-    {
-        for (const std::string &m : messages())
-            if (m == text) return true;
-        return false;
-    }
 };
 
 TEST_F(LevelEffectsTest, EarthquakesNeverBuryThePlayer)
@@ -93,7 +87,7 @@ TEST_F(LevelEffectsTest, EarthquakesSpareWallPassersAndBuryTheRooted)
         EXPECT_EQ(cave_m_idx[cy][cx + 1], ghost) << seed;
         if (cave_m_idx[cy + 1][cx] != eye) {
             buried++;
-            EXPECT_TRUE(logged("The floating eye is embedded in the rock!")) << seed;
+            EXPECT_GT(times_logged("The floating eye is embedded in the rock!"), 0) << seed;
         }
         EXPECT_EQ(check_monster_invariants(), "") << seed;
     }
@@ -110,7 +104,7 @@ TEST_F(LevelEffectsTest, EarthquakeReachAndTheTown)
     }
     p_ptr->depth = 0;
     earthquake(py, px, 20);
-    EXPECT_TRUE(logged("The ground shakes for a moment."));
+    EXPECT_GT(times_logged("The ground shakes for a moment."), 0);
     EXPECT_TRUE(cave_info[py][px + 12] & INFO_ROOM);
 
     p_ptr->depth = 10;
@@ -148,7 +142,7 @@ TEST_F(LevelEffectsTest, AggravationWakesTheNearAndHastesTheSeen)
         EXPECT_EQ(mon_list[m[i]].sleep_count == 0, cases[i].woken) << i;
         EXPECT_EQ(mon_list[m[i]].speed, cases[i].speed) << i;
     }
-    EXPECT_TRUE(logged("You feel a sudden stirring nearby!"));
+    EXPECT_GT(times_logged("You feel a sudden stirring nearby!"), 0);
 }
 
 TEST_F(LevelEffectsTest, RoomLightFillsTheRoomAndNoMore)
