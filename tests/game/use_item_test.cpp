@@ -19,6 +19,7 @@
 #include "player/player_info.h"
 #include "player/timed.h"
 #include "support/ascii_map.h"
+#include "support/message_catcher.h"
 #include "support/object_world.h"
 #include "world/terrain.h"
 #include "world/feature.h"
@@ -71,12 +72,6 @@ protected:
             out.emplace_back(message_str(static_cast<u16b>(age)));
         return out;
     }
-    bool logged(const std::string &text)
-    {
-        for (const std::string &m : messages())
-            if (m == text) return true;
-        return false;
-    }
 };
 
 TEST_F(UseItem, DeviceSkillByTable)
@@ -104,7 +99,7 @@ TEST_F(UseItem, DeviceSkillByTable)
             if (check_devices(&rod)) worked++;
         EXPECT_NEAR(worked, tries * c.share, 4 * std::sqrt(tries * c.share) + 5);
     }
-    EXPECT_TRUE(logged("You failed to zap the rod properly."));
+    EXPECT_GT(times_logged("You failed to zap the rod properly."), 0);
 
     // An empty staff costs the turn, says so and is known to be empty.
     p_ptr->timed[TMD_CONFUSED] = 0;
@@ -181,7 +176,7 @@ TEST_F(UseItem, LearningAndPaying)
     tt->keys("6");
     do_cmd_use(&inventory[slot], slot, 12, USE_CHARGE);
     EXPECT_EQ(inventory[slot].pval, 4);
-    EXPECT_TRUE(logged("You have 4 charges remaining."));
+    EXPECT_GT(times_logged("You have 4 charges remaining."), 0);
 
     // Three rods take one rod's time; an artifact its own base and dice.
     int rod = kind_of(TV_ROD, 8, EF_DETECT_TRAP, "Detection");
@@ -240,7 +235,7 @@ TEST_F(UseItem, TheUsedObjectAloneIsPaid)
     const std::string letter(1, static_cast<char>('a' + w));
     tt->keys(letter.c_str());
     do_cmd_use(&inventory[scroll], scroll, 0, USE_SINGLE);
-    EXPECT_TRUE(logged("The recharge backfires!"));
+    EXPECT_GT(times_logged("The recharge backfires!"), 0);
     ASSERT_EQ(inventory[scroll - 1].k_idx, recharge);
     EXPECT_EQ(inventory[scroll - 1].number, 1);
     for (int i = 0; i < INVEN_PACK; i++) {
@@ -285,7 +280,7 @@ TEST_F(UseItem, RodCounterNeverWraps)
     }
     EXPECT_EQ(zaps, 32);
     EXPECT_EQ(inventory[slot].timeout, 32000);
-    EXPECT_TRUE(logged("The rods are still charging."));
+    EXPECT_GT(times_logged("The rods are still charging."), 0);
 
     inventory[slot].timeout = 31767;
     p_ptr->energy_use = 0;

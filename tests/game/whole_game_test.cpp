@@ -10,6 +10,7 @@
 #include "player/player.h"
 #include "player/timed.h"
 #include "save/savefile.h"
+#include "support/message_catcher.h"
 #include "support/whole_game.h"
 #include "ui/button.h"
 #include "ui/command_repeat.h"
@@ -25,14 +26,6 @@ namespace {
 constexpr int ctrl(char c)
 {
     return c & 0x1f;
-}
-
-// Whether a message of the game's log says exactly that.
-bool logged(const std::string &text)
-{
-    for (u16b age = 0; age < messages_num(); age++)
-        if (text == message_str(age)) return true;
-    return false;
 }
 
 // What a run shows and leaves, for comparing two runs of one seed.
@@ -142,7 +135,7 @@ TEST(WholeGame, LevelSetUpButtonsAndFeeling)
         for (const char *text : feeling_text)
             if (std::string(text) == message_str(age)) feelings++;
     EXPECT_EQ(feelings, 1);
-    EXPECT_FALSE(logged("Looks like a typical town."));
+    EXPECT_EQ(times_logged("Looks like a typical town."), 0);
 }
 
 TEST(WholeGame, RepeatButtonRepeatsTheLastCommand)
@@ -161,7 +154,7 @@ TEST(WholeGame, RepeatButtonRepeatsTheLastCommand)
     };
     EXPECT_EQ(game.play(), whole_game::SCRIPT_DONE);
     EXPECT_EQ(turn, first_turn + 2 * 10) << "two steps";
-    EXPECT_FALSE(logged("Type '?' for help."));
+    EXPECT_EQ(times_logged("Type '?' for help."), 0);
 }
 
 TEST(WholeGame, CheatingDeath)
@@ -211,7 +204,7 @@ TEST(WholeGame, CheatingDeath)
         for (const std::string &screen : game.screens)
             shown = shown || screen.find("You invoke wizard mode and cheat death.") != std::string::npos;
         EXPECT_TRUE(shown) << "shown while the character was still dead, so not logged";
-        EXPECT_TRUE(logged("A tension leaves the air around you..."));
+        EXPECT_GT(times_logged("A tension leaves the air around you..."), 0);
         EXPECT_GE(p_ptr->food, 14999 - 100) << "fed to 14999, less what the turns since digested";
     }
 }
@@ -227,7 +220,7 @@ TEST(WholeGame, AKeyCancelsARest)
         whole_game game({.seed = 21});
         script(game);
         EXPECT_EQ(game.play(), whole_game::SCRIPT_DONE);
-        EXPECT_TRUE(logged("Cancelled."));
+        EXPECT_GT(times_logged("Cancelled."), 0);
         EXPECT_EQ(p_ptr->resting, 0);
         EXPECT_LT(turn, 1 + 50 * 10) << "the rest ended early";
         EXPECT_EQ(game.term().script_left(), 0u) << "the key went with the rest";
@@ -258,7 +251,7 @@ TEST(WholeGame, WalkIntoAnUnknownWall)
         forget(wait);
     };
     EXPECT_EQ(game.play(), whole_game::SCRIPT_DONE);
-    EXPECT_TRUE(logged("You feel a wall blocking your way."));
+    EXPECT_GT(times_logged("You feel a wall blocking your way."), 0);
     EXPECT_EQ(turn, first_turn + 10) << "the bump took the turn";
     EXPECT_TRUE(cave_info[p_ptr->pos_y][p_ptr->pos_x + 1] & INFO_MARK) << "and the wall is known now";
     EXPECT_EQ(game.screens, first.screens);
@@ -298,8 +291,8 @@ TEST(WholeGame, DownAndUpTheStairs)
         EXPECT_EQ(p_ptr->depth, 3);
         EXPECT_EQ(p_ptr->max_depth, 3);
         EXPECT_EQ(cave_feat[p_ptr->pos_y][p_ptr->pos_x], FEAT_UP_STAIR) << "arrived on the way back";
-        EXPECT_TRUE(logged("You enter a maze of down staircases."));
-        EXPECT_TRUE(logged("You enter a maze of up staircases."));
+        EXPECT_GT(times_logged("You enter a maze of down staircases."), 0);
+        EXPECT_GT(times_logged("You enter a maze of up staircases."), 0);
         if (pass == 0) {
             first_screens = game.screens;
             first_state = whole_game::state_digest();
