@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <thread>
 
@@ -22,8 +23,6 @@ extern char **environ;
 namespace fs = std::filesystem;
 
 static constexpr int BORDER = 2; // pixels between the main window's client edge and its cells
-static constexpr int CELL_W = 8;
-static constexpr int CELL_H = 13;
 
 static std::string win_build()
 {
@@ -71,6 +70,23 @@ std::string e2e_command(const std::string &command, int *status)
     return out;
 }
 
+std::map<std::string, std::map<std::string, std::string>> e2e_read_ini(const std::string &path)
+{
+    std::map<std::string, std::map<std::string, std::string>> out;
+    std::ifstream in(path);
+    std::string line, section;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.size() > 2 && line[0] == '[') {
+            section = line.substr(1, line.find(']') - 1);
+            out[section];
+        } else if (const std::size_t eq = line.find('='); eq != std::string::npos) {
+            out[section][line.substr(0, eq)] = line.substr(eq + 1);
+        }
+    }
+    return out;
+}
+
 static std::string quoted(const std::string &s)
 {
     std::string out = "'";
@@ -113,6 +129,8 @@ std::string game_run::windows_path(const std::string &unix_path) const
 void game_run::start(const std::vector<std::string> &args)
 {
     const std::string exe = app() + "/carnvel.exe";
+    status_ = -1;
+    x_window_.clear();
     std::vector<std::string> words = {"wine", exe};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char *> argv;
@@ -219,6 +237,69 @@ void game_run::answer_box()
     EXPECT_EQ(status, 0) << "no box to answer";
 }
 
+int game_run::popups(int *x, int *y, int *w, int *h)
+{
+    int status = 1;
+    const std::string out = win_query("popup", &status);
+    std::stringstream in(out);
+    std::string line;
+    int count = 0;
+    while (std::getline(in, line)) {
+        int r[4];
+        if (std::sscanf(line.c_str(), "%d %d %d %d", &r[0], &r[1], &r[2], &r[3]) != 4) continue;
+        if (count++ == 0 && x && y && w && h) {
+            *x = r[0];
+            *y = r[1];
+            *w = r[2];
+            *h = r[3];
+        }
+    }
+    return count;
+}
+
+bool game_run::wait_popups(int count, double seconds)
+{
+    const double end = now() + seconds;
+    do {
+        if (popups() == count) return true;
+        pause(0.1);
+    } while (now() < end && running());
+    return false;
+}
+
+void game_run::click_close_box()
+{
+    int status = 1;
+    const std::string out = win_query("close-box " + quoted("Carnvel/65"), &status);
+    int x = 0, y = 0;
+    ASSERT_TRUE(status == 0 && std::sscanf(out.c_str(), "%d %d", &x, &y) == 2) << "no close box";
+    focus();
+    e2e_command("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " sleep 0.05 click 1");
+}
+
+bool game_run::focus_top(const std::string &title)
+{
+    std::string id =
+        e2e_command("xdotool search --onlyvisible --name " + quoted("^" + title + "$") + " | head -1");
+    while (!id.empty() && id.back() == '\n')
+        id.pop_back();
+    if (id.empty()) return false;
+    e2e_command("xdotool windowfocus --sync " + id);
+    return true;
+}
+
+void game_run::type_into(const std::string &title, const std::string &text)
+{
+    ASSERT_TRUE(focus_top(title)) << "no window " << title;
+    e2e_command("xdotool type --delay 40 -- " + quoted(text));
+}
+
+void game_run::key_into(const std::string &title, const std::string &keysym)
+{
+    ASSERT_TRUE(focus_top(title)) << "no window " << title;
+    e2e_command("xdotool key --delay 40 -- " + quoted(keysym));
+}
+
 void game_run::focus()
 {
     if (!x_window_.empty()) e2e_command("xdotool windowfocus --sync " + x_window_);
@@ -238,8 +319,10 @@ void game_run::key(const std::string &keysym)
 
 void game_run::click_cell(int x, int y, int button)
 {
-    const int px = client_x_ + BORDER + x * CELL_W + CELL_W / 2;
-    const int py = client_y_ + BORDER + y * CELL_H + CELL_H / 2;
+    int px = 0, py = 0;
+    cell_origin(x, y, &px, &py);
+    px += CELL_W / 2;
+    py += CELL_H / 2;
     focus();
     e2e_command("xdotool mousemove " + std::to_string(px) + " " + std::to_string(py) + " sleep 0.05 click " +
                 std::to_string(button));
@@ -266,6 +349,12 @@ void game_run::drag_corner(int dx, int dy)
                 " sleep 0.2 mouseup 1");
 }
 
+void game_run::cell_origin(int x, int y, int *px, int *py) const
+{
+    *px = client_x_ + BORDER + x * CELL_W;
+    *py = client_y_ + BORDER + y * CELL_H;
+}
+
 int game_run::cols() const
 {
     return (client_w_ - BORDER) / CELL_W;
@@ -283,11 +372,16 @@ std::string game_run::shoot()
     return path;
 }
 
+screenshot game_run::shot()
+{
+    screenshot s;
+    if (!screenshot_read_ppm(shoot(), s)) ADD_FAILURE() << "no screenshot";
+    return s;
+}
+
 screen_cells game_run::screen()
 {
-    screenshot shot;
-    if (!screenshot_read_ppm(shoot(), shot)) ADD_FAILURE() << "no screenshot";
-    return screen_text(shot, main_font(), client_x_ + BORDER, client_y_ + BORDER, cols(), rows());
+    return screen_text(shot(), main_font(), client_x_ + BORDER, client_y_ + BORDER, cols(), rows());
 }
 
 bool game_run::wait_screen(const std::function<bool(const screen_cells &)> &check, double seconds,

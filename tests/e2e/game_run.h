@@ -9,11 +9,16 @@
 #include <sys/types.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "screen_text.h"
 #include "support/temp_dir.h"
+
+// The main window's cells, in pixels: the 8X13 font's.
+inline constexpr int CELL_W = 8;
+inline constexpr int CELL_H = 13;
 
 class game_run {
 public:
@@ -40,14 +45,25 @@ public:
     // The visible message box: its title, text and owner's title ("none"); false if none.
     bool find_box(double seconds, std::string *title, std::string *text, std::string *owner);
     void answer_box();
+    // How many drop-down menus are open; the box on the screen of the top one.
+    int popups(int *x = nullptr, int *y = nullptr, int *w = nullptr, int *h = nullptr);
+    // Waits until that many are open.
+    bool wait_popups(int count, double seconds);
+    // Clicks the close box in the main window's caption.
+    void click_close_box();
 
     void type(const std::string &text);  // characters, as typed
     void key(const std::string &keysym); // one key with modifiers, e.g. "ctrl+s", "Return"
     void click_cell(int x, int y, int button = 1);
     void click_menu(int index); // an item of the menu bar
+    // Types or presses keys into another top-level window, such as a dialog, by its title.
+    void type_into(const std::string &title, const std::string &text);
+    void key_into(const std::string &title, const std::string &keysym);
     // Drags the bottom-right corner of the window's frame by (dx, dy) pixels.
     void drag_corner(int dx, int dy);
 
+    // The screen pixel where a cell of the main window starts.
+    void cell_origin(int x, int y, int *px, int *py) const;
     // The window's size in cells, from its client area.
     int cols() const;
     int rows() const;
@@ -59,6 +75,8 @@ public:
     // Waits until check accepts the screen.
     bool wait_screen(const std::function<bool(const screen_cells &)> &check, double seconds,
                      screen_cells *last = nullptr);
+    // The whole screen now.
+    screenshot shot();
     // Keeps a screenshot for a person to look at, beside the test's log.
     void keep_shot(const std::string &name);
 
@@ -72,7 +90,11 @@ private:
 
     std::string shoot();
     void focus();
+    bool focus_top(const std::string &title);
 };
 
 // Runs a command line through the shell; its output, and its status in *status.
 std::string e2e_command(const std::string &command, int *status = nullptr);
+
+// An INI file the program wrote, as its sections of keys and values.
+std::map<std::string, std::map<std::string, std::string>> e2e_read_ini(const std::string &path);

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
 
 #include "game_run.h"
@@ -60,24 +59,6 @@ TEST(StartUp, PromptWaitsForTheFileMenu)
     EXPECT_EQ(run.wait_exit(20), 0);
 }
 
-// The INI file as sections of keys.
-static std::map<std::string, std::map<std::string, std::string>> read_ini(const std::string &path)
-{
-    std::map<std::string, std::map<std::string, std::string>> out;
-    std::ifstream in(path);
-    std::string line, section;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.size() > 2 && line[0] == '[') {
-            section = line.substr(1, line.find(']') - 1);
-            out[section];
-        } else if (const std::size_t eq = line.find('='); eq != std::string::npos) {
-            out[section][line.substr(0, eq)] = line.substr(eq + 1);
-        }
-    }
-    return out;
-}
-
 TEST(StartUp, ResizedWindowKeptInTheSettings)
 {
     game_run run;
@@ -98,7 +79,7 @@ TEST(StartUp, ResizedWindowKeptInTheSettings)
     run.key("x");
     ASSERT_EQ(run.wait_exit(20), 0);
 
-    const auto ini = read_ini(run.app() + "/carnvel.INI");
+    const auto ini = e2e_read_ini(run.app() + "/carnvel.INI");
     ASSERT_TRUE(ini.count("Carnvel"));
     EXPECT_EQ(ini.at("Carnvel").at("Graphics"), "0");
     for (int i = 0; i < 8; ++i)

@@ -7,34 +7,47 @@
 //   win_query box            "title<TAB>text<TAB>owner" of a visible message box
 //   win_query box-ok         answers that box with OK
 //   win_query menu INDEX     x y w h of menu bar item INDEX from the window's outer corner
+//   win_query popup          x y w h on the screen of each open drop-down menu, the top
+//                            one first (a submenu lies over its menu); 0 lines when none
+//   win_query close-box TITLE   x y on the screen of the middle of the window's close box
 //
 // Exit status 0 when found, 1 when not, 2 for a bad request.
 #define NOMINMAX
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
-static HWND find_box()
+// The first visible top-level window of a class: "#32770" for dialogs and message boxes,
+// "#32768" for an open drop-down menu.
+static HWND find_visible(const char *class_name)
 {
     struct search {
+        const char *class_name;
         HWND found = nullptr;
-    } s;
+    } s{class_name};
     EnumWindows(
         [](HWND hwnd, LPARAM lparam) -> BOOL {
+            auto *want = reinterpret_cast<search *>(lparam);
             char cls[64] = "";
             GetClassNameA(hwnd, cls, sizeof cls);
-            if (IsWindowVisible(hwnd) && !std::strcmp(cls, "#32770")) {
-                reinterpret_cast<search *>(lparam)->found = hwnd;
+            if (IsWindowVisible(hwnd) && !std::strcmp(cls, want->class_name)) {
+                want->found = hwnd;
                 return FALSE;
             }
             return TRUE;
         },
         reinterpret_cast<LPARAM>(&s));
     return s.found;
+}
+
+static HWND find_box()
+{
+    return find_visible("#32770");
 }
 
 static std::string escaped(const char *text)
@@ -111,12 +124,66 @@ static int query_menu(int index)
     return 0;
 }
 
+static int query_popups()
+{
+    EnumWindows(
+        [](HWND hwnd, LPARAM) -> BOOL {
+            char cls[64] = "";
+            GetClassNameA(hwnd, cls, sizeof cls);
+            if (IsWindowVisible(hwnd) && !std::strcmp(cls, "#32768")) {
+                RECT r;
+                GetWindowRect(hwnd, &r);
+                std::printf("%ld %ld %ld %ld\n", r.left, r.top, r.right - r.left, r.bottom - r.top);
+            }
+            return TRUE;
+        },
+        0);
+    return 0;
+}
+
+// The close box is found as the window itself finds it: by hit-testing its caption strip.
+static int query_close_box(const char *title)
+{
+    HWND hwnd = FindWindowA(nullptr, title);
+    if (!hwnd || !IsWindowVisible(hwnd)) return 1;
+    RECT outer;
+    GetWindowRect(hwnd, &outer);
+    POINT client{0, 0};
+    ClientToScreen(hwnd, &client);
+    // The box sits at the caption's right end.
+    const LONG far_left = std::max(outer.left, outer.right - 120);
+    for (LONG y = outer.top; y < client.y; ++y) {
+        LONG left = -1, right = -1;
+        for (LONG x = outer.right - 1; x > far_left; --x) {
+            const LRESULT hit = SendMessageA(hwnd, WM_NCHITTEST, 0, MAKELPARAM(x, y));
+            if (hit == HTCLOSE) {
+                if (right < 0) right = x;
+                left = x;
+            } else if (right >= 0) {
+                break;
+            }
+        }
+        if (right >= 0) {
+            LONG bottom = y;
+            while (bottom + 1 < client.y &&
+                   SendMessageA(hwnd, WM_NCHITTEST, 0, MAKELPARAM((left + right) / 2, bottom + 1)) == HTCLOSE)
+                ++bottom;
+            std::printf("%ld %ld\n", (left + right) / 2, (y + bottom) / 2);
+            return 0;
+        }
+    }
+    return 1;
+}
+
 int main(int argc, char **argv)
 {
     if (argc == 3 && !std::strcmp(argv[1], "window")) return query_window(argv[2]);
     if (argc == 2 && !std::strcmp(argv[1], "box")) return query_box();
     if (argc == 2 && !std::strcmp(argv[1], "box-ok")) return answer_box();
     if (argc == 3 && !std::strcmp(argv[1], "menu")) return query_menu(std::atoi(argv[2]));
-    std::fprintf(stderr, "usage: win_query window TITLE | box | box-ok | menu INDEX\n");
+    if (argc == 2 && !std::strcmp(argv[1], "popup")) return query_popups();
+    if (argc == 3 && !std::strcmp(argv[1], "close-box")) return query_close_box(argv[2]);
+    std::fprintf(stderr,
+                 "usage: win_query window TITLE | box | box-ok | menu INDEX | popup | close-box TITLE\n");
     return 2;
 }
