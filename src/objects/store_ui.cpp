@@ -528,12 +528,9 @@ void store_examine(int slot)
 {
     if (slot < 0) return;
     const object_type *o = &current_store().stock[slot];
-    // A book of the player's own magic opens at its spells.
-    if (obj_can_browse(o)) {
-        do_cmd_browse_aux(o);
-        return;
-    }
     object_info_screen(o, !in_home());
+    // A book of the player's own magic then opens at its spells.
+    if (obj_can_browse(o)) do_cmd_browse_aux(o);
 }
 
 // The overflow slot holds an object that did not fit: the home takes it, a store cannot.

@@ -13,6 +13,7 @@
 #include "objects/obj_lookup.h"
 #include "objects/object.h"
 #include "objects/pack.h"
+#include "objects/store.h"
 #include "objects/tval.h"
 #include "player/player.h"
 #include "support/message_catcher.h"
@@ -208,6 +209,26 @@ TEST(ItemGames, AVotaryRecitesAPrayer)
     });
 }
 
+// Stands the player on the entrance of store st of the town.
+void stand_at_store(int st)
+{
+    for (int y = 0; y < DUNGEON_HGT; y++)
+        for (int x = 0; x < DUNGEON_WID; x++)
+            if (cave_feat[y][x] == FEAT_SHOP_FIRST + st) {
+                monster_swap(p_ptr->pos_y, p_ptr->pos_x, y, x);
+                return;
+            }
+    ADD_FAILURE() << "no entrance of store " << st;
+}
+
+// Whether one screen of the game shows both texts.
+bool shown_together(const whole_game &game, const char *a, const char *b)
+{
+    for (const std::string &screen : game.screens)
+        if (screen.find(a) != std::string::npos && screen.find(b) != std::string::npos) return true;
+    return false;
+}
+
 TEST(ItemGames, TheClassBookIsBrowsedInAStore)
 {
     const item_game g{
@@ -216,26 +237,31 @@ TEST(ItemGames, TheClassBookIsBrowsedInAStore)
         .set_up =
             [] {
                 tag(carried_tval(TV_BOOK), '9');
-                // Stand on the General Store's entrance.
-                for (int y = 0; y < DUNGEON_HGT; y++)
-                    for (int x = 0; x < DUNGEON_WID; x++)
-                        if (cave_feat[y][x] == FEAT_SHOP_FIRST) {
-                            monster_swap(p_ptr->pos_y, p_ptr->pos_x, y, x);
-                            return;
-                        }
-                ADD_FAILURE() << "no General Store";
+                stand_at_store(0);
             },
         // Enter, browse the book, leave the spell list and the store.
         .keys = "_b9\x1b\x1b",
     };
     play_twice(g, [](const whole_game &game) {
-        bool browsed = false;
-        for (const std::string &screen : game.screens)
-            if (screen.find("Arcane Dart") != std::string::npos &&
-                screen.find("Store Inventory") != std::string::npos)
-                browsed = true;
-        EXPECT_TRUE(browsed);
+        EXPECT_TRUE(shown_together(game, "Arcane Dart", "Store Inventory"));
         EXPECT_EQ(cave_feat[p_ptr->pos_y][p_ptr->pos_x], FEAT_SHOP_FIRST);
+    });
+
+    // Left in the home, the book is examined there: its information, then its spells.
+    const item_game home{
+        .seed = 23,
+        .cls = CLASS_THAUMATURGE,
+        .set_up =
+            [] {
+                tag(carried_tval(TV_BOOK), '9');
+                stand_at_store(STORE_IDX_HOME);
+            },
+        .keys = "_d9l \x1b\x1b",
+    };
+    play_twice(home, [](const whole_game &game) {
+        EXPECT_TRUE(shown_together(game, "[Press any key to continue]", "Apprentice's Primer"));
+        EXPECT_TRUE(shown_together(game, "Arcane Dart", "Home Inventory"));
+        EXPECT_EQ(carried_tval(TV_BOOK), nullptr);
     });
 }
 
