@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -65,20 +66,48 @@ static constexpr step_key arrow_keys[] = {{"Left", -1, 0}, {"Right", 1, 0}, {"Up
 static constexpr step_key keypad_keys[] = {
     {"KP_Home", -1, -1}, {"KP_Prior", 1, -1}, {"KP_End", -1, 1}, {"KP_Next", 1, 1}};
 
-// Takes one step onto open floor with the first key of the set that leads there.
+// Takes one step onto open floor with a key of the set that leads there; a townsperson
+// stepping into the way first makes the step an attack, and the next key is tried.
 template <std::size_t N> static void step(game_run &run, const step_key (&keys)[N], cell *at)
 {
-    const screen_cells cells = run.screen();
+    screen_cells cells = run.screen();
     for (const step_key &k : keys) {
         const cell to{at->x + k.dx, at->y + k.dy};
         if (to.x < MAP_COL || map_char(cells, to) != '.') continue;
         run.key(k.keysym);
-        screen_cells last;
-        EXPECT_TRUE(wait_player_at(run, to, 10, &last)) << k.keysym << "\n" << last.dump();
-        *at = to;
+        const cell from = *at;
+        run.wait_screen([&](const screen_cells &c) { return !(player_cell(c) == from); }, 5, &cells);
+        if (player_cell(cells) == from) continue;
+        EXPECT_EQ(player_cell(cells), to) << k.keysym << "\n" << cells.dump();
+        *at = player_cell(cells);
         return;
     }
-    ADD_FAILURE() << "no floor beside the player\n" << cells.dump();
+    ADD_FAILURE() << "no step taken\n" << cells.dump();
+}
+
+// Whether the map shows a monster: a letter other than the player's '@'.
+static bool monster_shown(const screen_cells &cells)
+{
+    for (int row = 1; row + 1 < static_cast<int>(cells.rows.size()); ++row)
+        for (std::size_t x = MAP_COL; x < cells.rows[row].size(); ++x)
+            if (std::isalpha(static_cast<unsigned char>(cells.rows[row][x]))) return true;
+    return false;
+}
+
+// Sends the townspeople away with the debug command that removes every monster within the
+// count's distance, so that no pack of town dogs cuts a walk short.
+static void clear_town(game_run &run)
+{
+    run.type("099");
+    run.key("ctrl+a");
+    screen_cells cells;
+    EXPECT_TRUE(run.wait_text("Are you sure you want to use the debug commands?", 10, &cells))
+        << cells.dump();
+    run.key("y");
+    EXPECT_TRUE(run.wait_text("Debug Command:", 10, &cells)) << cells.dump();
+    run.key("z");
+    EXPECT_TRUE(run.wait_screen([](const screen_cells &c) { return !monster_shown(c); }, 10, &cells))
+        << cells.dump();
 }
 
 // The character sheet's rows, without the prompt line under them.
@@ -389,6 +418,7 @@ TEST(Play, BornByClicksPlayedFromTheMenusAndOpenedInTheDialog)
     ASSERT_TRUE(run.wait_screen([](const screen_cells &c) { return player_cell(c).x >= 0; }, 20, &cells))
         << cells.dump();
     run.keep_shot("play-born-by-clicks");
+    clear_town(run);
 
     cell at = player_cell(cells);
     step(run, arrow_keys, &at);
