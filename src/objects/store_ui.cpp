@@ -402,6 +402,8 @@ bool store_purchase(int slot)
     if (in_home()) {
         distribute_charges(o, &bought, amount);
         const int carried = inven_carry(&bought);
+        // The stack it joined, as the store's purchase and a pickup name it.
+        object_desc(name, sizeof name, &inventory[carried], true, ODESC_COMBAT | ODESC_EXTRA);
         msg_format("You have %s (%c).", name, index_to_label(carried));
         store_flags |= STORE_FLAG_KEEP_MESSAGE;
         handle_stuff();
