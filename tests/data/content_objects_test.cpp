@@ -147,6 +147,28 @@ problems kinds_named_and_unique()
     return out;
 }
 
+// The '~' ending adds "s" ("es" after s, h or x): a word it would misspell ("Knifes",
+// "Daisys") spells its plural out with "|sing|plur|".
+problems kinds_plurals_read_right()
+{
+    problems out;
+    for (int k = 1; k < z_info->k_max; k++) {
+        const char *name = k_info[k].name ? k_name + k_info[k].name : "";
+        for (const char *tilde = std::strchr(name, '~'); tilde; tilde = std::strchr(tilde + 1, '~')) {
+            const std::string word(name, tilde);
+            const auto ends = [&word](const char *end) {
+                const std::size_t n = std::strlen(end);
+                return word.size() >= n && word.compare(word.size() - n, n, end) == 0;
+            };
+            const bool consonant_y =
+                word.size() >= 2 && word.back() == 'y' && !std::strchr("aeiou", word[word.size() - 2]);
+            if (ends("fe") || (ends("f") && !ends("ff")) || consonant_y)
+                out.push_back(at_kind(k) + ": '~' misspells the plural of \"" + word + "\"");
+        }
+    }
+    return out;
+}
+
 problems kinds_the_code_names()
 {
     problems out;
@@ -451,6 +473,7 @@ TEST(ObjectContent, Invariants)
     const std::pair<const char *, std::function<problems()>> invariants[] = {
         {"limits", limits_fit},
         {"kinds are named and unique", kinds_named_and_unique},
+        {"plurals read right", kinds_plurals_read_right},
         {"kinds the code names exist", kinds_the_code_names},
         {"kinds fit their class", kinds_fit_their_class},
         {"effects are handled", effects_are_handled},

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "game/game_state.h"
 #include "objects/object.h"
 #include "objects/store.h"
 #include "player/player.h"
@@ -56,6 +57,29 @@ std::string gold_line(long gold)
     char text[40];
     std::snprintf(text, sizeof text, "Gold Remaining: %9ld", gold);
     return text;
+}
+
+TEST(TownGames, LookedAtAndWalkedTo)
+{
+    // Looking goes from the player's own grid to the nearest store entrance; 'g' walks
+    // there, and the step onto it opens the store.
+    twice_alike({.seed = 5}, [](whole_game &game) {
+        game.keys("l g");
+        game.key(0x1b);
+        s32b start_turn = 0;
+        game.on_wait = [&](int wait) {
+            if (wait == 0) start_turn = turn;
+        };
+        ASSERT_EQ(game.play(), whole_game::SCRIPT_DONE) << game.quit_text;
+
+        const int looked =
+            screen_with(game, "You see the entrance to the General Store [g,q,p,o,+,-,<dir>, <click>]");
+        ASSERT_GE(looked, 0);
+        EXPECT_GE(screen_with(game, "General Store (", looked), looked + 1) << "the walk ended in the store";
+        EXPECT_EQ(cave_feat[p_ptr->pos_y][p_ptr->pos_x], FEAT_SHOP_FIRST + STORE_IDX_GENERAL);
+        EXPECT_GT(turn - start_turn, 10) << "a walk of more than one step";
+        EXPECT_NE(game.screens.back().find("Town"), std::string::npos) << "Escape left the store";
+    });
 }
 
 TEST(TownGames, BuyAndSellInTheGeneralStore)
