@@ -636,6 +636,9 @@ bool store_process_command(byte key, void *, int slot)
     default: break;
     }
     if (pack_changed) signal_pack_changed();
+    // What a pack command said ("You were wearing ...") stays up until the next key, as
+    // the trading messages do; the visit's loop clears msg_flag before each command.
+    if (msg_flag) store_flags |= STORE_FLAG_KEEP_MESSAGE;
     return true;
 }
 

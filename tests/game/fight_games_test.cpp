@@ -178,9 +178,10 @@ TEST(FightGames, ArrowsAtTheTargetedMonster)
 
 TEST(FightGames, ThrowsAtAMonsterChosenInTheAimPrompt)
 {
-    // A ration thrown at the monster picked with '*' in the aim prompt, then a torch at
-    // the target that choice left.
+    // No bow to fire; a ration thrown at the monster picked with '*' in the aim prompt,
+    // then a torch at the target that choice left.
     twice_alike({.seed = 5}, [](whole_game &game) {
+        game.key('f');
         game.key('v');
         int rations = 0, torches = 0;
         game.on_wait = [&](int wait) {
@@ -196,6 +197,7 @@ TEST(FightGames, ThrowsAtAMonsterChosenInTheAimPrompt)
         };
         ASSERT_EQ(game.play(), whole_game::SCRIPT_DONE) << game.quit_text;
 
+        EXPECT_EQ(screen_with(game, "You have nothing to fire with."), 1);
         EXPECT_GE(screen_with(game, "Throw which item?"), 0);
         const int chose = screen_with(game, std::string("You see a ") + FOE);
         ASSERT_GE(chose, 0) << "the prompt's targeting showed the monster";

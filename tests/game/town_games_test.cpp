@@ -7,6 +7,8 @@
 
 #include "game/game_state.h"
 #include "objects/object.h"
+#include "objects/pack.h"
+#include "objects/tval.h"
 #include "objects/store.h"
 #include "player/player.h"
 #include "support/game_script.h"
@@ -85,62 +87,66 @@ TEST(TownGames, LookedAtAndWalkedTo)
 TEST(TownGames, BuyAndSellInTheGeneralStore)
 {
     // The first row of the stock, one of it at the offered price; then one of the pack's
-    // first object sold back at the price asked.
-    twice_alike({.seed = 5}, [](whole_game &game) {
-        visit(game, STORE_IDX_GENERAL,
-              "p\r "
-              "da\r ");
-        long gold_at_start = -1;
-        const auto step_in = game.on_wait;
-        game.on_wait = [&](int wait) {
-            step_in(wait);
-            if (wait == 0) gold_at_start = p_ptr->gold;
-        };
-        ASSERT_EQ(game.play(), whole_game::GAME_ENDED) << game.quit_text;
+    // first object sold back at the price asked; on the smallest screen and a wider one.
+    for (const whole_game_setup &setup :
+         {whole_game_setup{.seed = 5}, whole_game_setup{.seed = 5, .width = 100, .height = 30}}) {
+        SCOPED_TRACE(setup.width);
+        twice_alike(setup, [](whole_game &game) {
+            visit(game, STORE_IDX_GENERAL,
+                  "p\r "
+                  "da\r ");
+            long gold_at_start = -1;
+            const auto step_in = game.on_wait;
+            game.on_wait = [&](int wait) {
+                step_in(wait);
+                if (wait == 0) gold_at_start = p_ptr->gold;
+            };
+            ASSERT_EQ(game.play(), whole_game::GAME_ENDED) << game.quit_text;
 
-        // The store's screen: its owner and name, its stock and the gold.
-        const int opened = screen_with(game, "General Store (");
-        ASSERT_GE(opened, 0) << "the step opened the store";
-        const std::string &shop = screen_at(game, opened);
-        EXPECT_NE(shop.find("Store Inventory"), std::string::npos);
-        EXPECT_NE(shop.find(" a) "), std::string::npos);
-        EXPECT_NE(shop.find(gold_line(gold_at_start)), std::string::npos) << shop;
-        EXPECT_NE(shop.find("Press '?' for help."), std::string::npos);
+            // The store's screen: its owner and name, its stock and the gold.
+            const int opened = screen_with(game, "General Store (");
+            ASSERT_GE(opened, 0) << "the step opened the store";
+            const std::string &shop = screen_at(game, opened);
+            EXPECT_NE(shop.find("Store Inventory"), std::string::npos);
+            EXPECT_NE(shop.find(" a) "), std::string::npos);
+            EXPECT_NE(shop.find(gold_line(gold_at_start)), std::string::npos) << shop;
+            EXPECT_NE(shop.find("Press '?' for help."), std::string::npos);
 
-        // The purchase: the quantity, the price, and what was bought.
-        const int asked = screen_with(game, "Buy how many", opened);
-        ASSERT_GE(asked, 0);
-        const int priced = screen_with(game, "? [ESC, any other key to accept]", asked);
-        ASSERT_GE(priced, 0);
-        long price = 0;
-        const std::string &offer = screen_at(game, priced);
-        ASSERT_EQ(std::sscanf(offer.c_str() + offer.find("Price: "), "Price: %ld", &price), 1);
-        EXPECT_GT(price, 0);
-        const int bought = screen_with(game, "You bought ", priced);
-        ASSERT_GE(bought, 0);
-        EXPECT_NE(screen_at(game, bought).find(gold_line(gold_at_start - price)), std::string::npos)
-            << screen_at(game, bought);
+            // The purchase: the quantity, the price, and what was bought.
+            const int asked = screen_with(game, "Buy how many", opened);
+            ASSERT_GE(asked, 0);
+            const int priced = screen_with(game, "? [ESC, any other key to accept]", asked);
+            ASSERT_GE(priced, 0);
+            long price = 0;
+            const std::string &offer = screen_at(game, priced);
+            ASSERT_EQ(std::sscanf(offer.c_str() + offer.find("Price: "), "Price: %ld", &price), 1);
+            EXPECT_GT(price, 0);
+            const int bought = screen_with(game, "You bought ", priced);
+            ASSERT_GE(bought, 0);
+            EXPECT_NE(screen_at(game, bought).find(gold_line(gold_at_start - price)), std::string::npos)
+                << screen_at(game, bought);
 
-        // The sale: the gold line grows by the price the message names.
-        const int selling = screen_with(game, "Sell which item?", bought);
-        ASSERT_GE(selling, 0);
-        const int sold_at = screen_with(game, "You sold ", selling);
-        ASSERT_GE(sold_at, 0);
-        const std::string &sold = screen_at(game, sold_at);
-        long paid = 0;
-        const std::size_t for_at = sold.find(" for ", sold.find("You sold "));
-        ASSERT_NE(for_at, std::string::npos);
-        ASSERT_EQ(std::sscanf(sold.c_str() + for_at, " for %ld gold.", &paid), 1);
-        EXPECT_GT(paid, 0);
-        EXPECT_LT(paid, price) << "the store buys for less than it sells";
-        EXPECT_NE(sold.find(gold_line(gold_at_start - price + paid)), std::string::npos) << sold;
-        EXPECT_EQ(p_ptr->gold, gold_at_start - price + paid);
+            // The sale: the gold line grows by the price the message names.
+            const int selling = screen_with(game, "Sell which item?", bought);
+            ASSERT_GE(selling, 0);
+            const int sold_at = screen_with(game, "You sold ", selling);
+            ASSERT_GE(sold_at, 0);
+            const std::string &sold = screen_at(game, sold_at);
+            long paid = 0;
+            const std::size_t for_at = sold.find(" for ", sold.find("You sold "));
+            ASSERT_NE(for_at, std::string::npos);
+            ASSERT_EQ(std::sscanf(sold.c_str() + for_at, " for %ld gold.", &paid), 1);
+            EXPECT_GT(paid, 0);
+            EXPECT_LT(paid, price) << "the store buys for less than it sells";
+            EXPECT_NE(sold.find(gold_line(gold_at_start - price + paid)), std::string::npos) << sold;
+            EXPECT_EQ(p_ptr->gold, gold_at_start - price + paid);
 
-        // Out of the store the map and the sidebar's gold are back.
-        const int left = screen_with(game, "Town", sold_at);
-        ASSERT_GE(left, 0);
-        EXPECT_EQ(sidebar_number(screen_at(game, left), "AU"), p_ptr->gold);
-    });
+            // Out of the store the map and the sidebar's gold are back.
+            const int left = screen_with(game, "Town", sold_at);
+            ASSERT_GE(left, 0);
+            EXPECT_EQ(sidebar_number(screen_at(game, left), "AU"), p_ptr->gold);
+        });
+    }
 }
 
 TEST(TownGames, TheHomeKeepsWhatIsDropped)
@@ -179,6 +185,24 @@ TEST(TownGames, TheHomeKeepsWhatIsDropped)
         EXPECT_NE(screen_at(game, again).find(" a) a Wooden Torch"), std::string::npos);
         EXPECT_EQ(store[STORE_IDX_HOME].stock_num, 1);
         EXPECT_EQ(store[STORE_IDX_HOME].stock[0].number, 1);
+    });
+}
+
+TEST(TownGames, PackCommandsInAStoreSayWhatTheyDid)
+{
+    // The shield taken off and worn again without leaving the store: each says so, and
+    // the message stays up until the next key.
+    twice_alike({.seed = 5}, [](whole_game &game) {
+        // The shield comes off into the pack's fourth slot, 'd'.
+        visit(game, STORE_IDX_GENERAL, "tiwd");
+        ASSERT_EQ(game.play(), whole_game::GAME_ENDED) << game.quit_text;
+        const int off = screen_with(game, "You were wearing a Wicker Shield [2,+0] (d).");
+        ASSERT_GE(off, 0) << "the take-off message is shown";
+        EXPECT_NE(screen_at(game, off).find("Store Inventory"), std::string::npos);
+        const int on = screen_with(game, "You are wearing a Wicker Shield [2,+0] (i).", off);
+        ASSERT_GE(on, 0) << "and the wield's";
+        EXPECT_NE(screen_at(game, on).find("Store Inventory"), std::string::npos);
+        EXPECT_EQ(inventory[INVEN_ARM].tval, TV_SHIELD);
     });
 }
 
