@@ -1,6 +1,6 @@
 // Acting on an adjacent grid by its kind: opening a door, disarming a trap, tunnelling.
 #pragma once
 
-// The alter command. The door, trap and tunnel workers come with those commands; until
-// then it ends any repeat and does nothing.
+// The alter command: the action the aimed grid calls for, as the player remembers it. A
+// confused player may act on another grid, with the action chosen all the same.
 void do_cmd_alter();

@@ -6,7 +6,11 @@
 
 #include "core/check.h"
 #include "core/ui_event.h"
+#include "game/cmd_alter.h"
+#include "game/cmd_disarm.h"
+#include "game/cmd_door.h"
 #include "game/cmd_item.h"
+#include "game/cmd_tunnel.h"
 #include "game/item_actions.h"
 #include "game/cmd_look.h"
 #include "game/cmd_misc.h"
@@ -46,12 +50,18 @@ static constexpr cmd_entry cmd_magic[] = {
 
 static constexpr cmd_entry cmd_action[] = {
     {"Search for traps/doors", 's', do_cmd_search},
+    {"Disarm a trap or chest", 'D', do_cmd_disarm},
     {"Rest for a while", 'R', do_cmd_rest},
     {"Look around", 'l', do_cmd_look},
     {"Target monster or location", '*', do_cmd_target},
+    {"Dig a tunnel", 'T', do_cmd_tunnel},
     {"Go up staircase", '<', do_cmd_go_up},
     {"Go down staircase", '>', do_cmd_go_down},
     {"Toggle search mode", 'S', do_cmd_toggle_search},
+    {"Open a door or a chest", 'o', do_cmd_open},
+    {"Close a door", 'c', do_cmd_close},
+    {"Jam a door shut", 'j', do_cmd_spike},
+    {"Bash a door open", 'B', do_cmd_bash},
 };
 
 static constexpr cmd_entry cmd_item_manage[] = {
@@ -103,6 +113,7 @@ static constexpr cmd_entry cmd_hidden[] = {
     {"Mouse click", 255, do_cmd_mouseclick},
     {"Enter a store", '_', do_cmd_store},
     {"Toggle windows", ctrl('E'), toggle_inven_equip},
+    {"Alter a grid", '+', do_cmd_alter},
     {"Walk", ';', do_cmd_walk},
     {"Jump into a trap", '-', do_cmd_jump},
     {"Start running", '.', do_cmd_run},

@@ -9,7 +9,6 @@
 #include "objects/knowledge.h"
 #include "objects/obj_flags.h"
 #include "objects/object.h"
-#include "objects/tval.h"
 #include "player/attack.h"
 #include "player/player.h"
 #include "ui/message_line.h"
@@ -29,8 +28,7 @@ static constexpr u32b SEARCH_FLAGS = 0x00000080u | 0x01000000u;
 // A chest on the grid whose traps the player has not yet found.
 static bool chest_trap_unknown(const object_type *o)
 {
-    if (o->tval != TV_CHEST || o->pval <= 0 || o->pval >= CHEST_LEVELS) return false;
-    return chest_traps[o->pval] && !object_is_known(o);
+    return chest_trap_set(o) && !object_is_known(o);
 }
 
 static void search_grid(int y, int x)

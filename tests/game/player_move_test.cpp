@@ -11,6 +11,7 @@
 #include "game/chest.h"
 #include "objects/knowledge.h"
 #include "player/player.h"
+#include "player/player_info.h"
 #include "support/ascii_map.h"
 #include "support/object_world.h"
 #include "world/feature.h"
@@ -36,6 +37,7 @@ protected:
     void step(int dir = 6)
     {
         messages_before = messages_num();
+        p_ptr->command_dir = static_cast<s16b>(dir); // as the walk that makes the step leaves it
         move_player(dir);
     }
     std::vector<std::string> new_messages()
@@ -96,19 +98,28 @@ TEST_F(Move, AMonsterIsAttackedAndNothingElse)
 
 TEST_F(Move, EasyAlterRepeatsUnlessACountIsGiven)
 {
-    // A known trap: the alter command acts on it, with no repeat of its own when a
-    // repeat or a count is under way.
+    // A known locked door the player cannot hope to pick: the alter command tries it, 99
+    // times over unless a count was given, which it makes the repeat instead.
     for (s16b arg : {0, 3}) {
+        SCOPED_TRACE(arg);
         level('.', 'm');
-        cave_feat[PY][PX + 1] = FEAT_TRAP_FIRST;
+        cave_feat[PY][PX + 1] = FEAT_LOCKED_DOOR_LAST;
+        cave_info[PY][PX + 1] |= INFO_WALL;
         op_ptr->opt[OPT_easy_alter] = true;
+        p_ptr->state.skills[SKILL_DISARM] = 0;
+        p_ptr->command_rep = 0;
         p_ptr->command_arg = arg;
+        Rand_quick = false;
+        Rand_state_init(3);
+        messages_init(); // the same failure twice would be logged as one
         step();
         EXPECT_FALSE(moved());
-        EXPECT_EQ(p_ptr->command_arg, arg ? arg : 0);
+        EXPECT_EQ(new_messages(), std::vector<std::string>{"You failed to pick the lock."});
+        EXPECT_EQ(p_ptr->command_rep, arg ? arg - 1 : 99);
+        EXPECT_EQ(p_ptr->command_arg, 0);
     }
     op_ptr->opt[OPT_easy_alter] = false;
-    p_ptr->command_arg = 0;
+    p_ptr->command_rep = 0;
 }
 
 TEST_F(Move, TheTrapDetectedArea)
