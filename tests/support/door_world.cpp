@@ -1,6 +1,8 @@
 // The door commands' small world.
 #include "support/door_world.h"
 
+#include <iterator>
+
 #include "core/rand.h"
 #include "data/option_numbers.h"
 #include "game/command_table.h"
@@ -25,6 +27,22 @@ void DoorWorld::SetUp()
     p_ptr->exp_factor = 100;
     p_ptr->max_level = 1; // a character at his highest level, which experience does not raise quietly
     p_ptr->max_hp = p_ptr->hp = 5000;
+
+    static const char *const trap_names[] = {
+        "trap door",    "pit",           "spiked pit",   "poisoned pit",   "summoning rune", "teleport rune",
+        "fire spot",    "acid spot",     "slowing dart", "weakening dart", "clumsy dart",    "sickly dart",
+        "blinding gas", "confusing gas", "poison gas",   "sleeping gas",
+    };
+    feature_names.assign(1, '\0');
+    features.assign(FEAT_COUNT, feature_type{});
+    for (int kind = 0; kind < static_cast<int>(std::size(trap_names)); kind++) {
+        features[FEAT_TRAP_FIRST + kind].name = static_cast<u32b>(feature_names.size());
+        feature_names += trap_names[kind];
+        feature_names.push_back('\0');
+    }
+    f_info = features.data();
+    f_name = f_text = feature_names.data();
+    limits.f_max = FEAT_COUNT;
 
     object_kind spike{};
     spike.tval = TV_SPIKE;

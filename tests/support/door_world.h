@@ -1,6 +1,7 @@
 // A small world for the commands on an adjacent grid: the object world's level drawn as
-// text with every grid lit and remembered, a character who survives what doors, traps and
-// chests do to him, the command table, spikes, and the sounds the commands play.
+// text with every grid lit and remembered, named traps, a character who survives what
+// doors, traps and chests do to him, the command table, spikes, and the sounds the
+// commands play.
 //
 //     class MyTest : public DoorWorld {};
 //     TEST_F(MyTest, Something) {
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "support/object_world.h"
+#include "world/feature.h"
 
 class DoorWorld : public ObjectWorld {
 protected:
@@ -45,4 +47,8 @@ protected:
 
     // Every sound played since SetUp, or since the test cleared it.
     static std::vector<int> heard;
+
+    // Every feature, named only where the game words a message by the name: the traps.
+    std::vector<feature_type> features;
+    std::string feature_names;
 };

@@ -1,7 +1,6 @@
 // The object tests' small world.
 #include "support/object_world.h"
 
-#include <iterator>
 #include <set>
 
 #include "core/message_log.h"
@@ -110,22 +109,6 @@ void ObjectWorld::SetUp()
 
     races.assign(4, monster_race{});
     races[2].flags0 = 0x1; // a unique
-
-    static const char *const trap_names[] = {
-        "trap door",    "pit",           "spiked pit",   "poisoned pit",   "summoning rune", "teleport rune",
-        "fire spot",    "acid spot",     "slowing dart", "weakening dart", "clumsy dart",    "sickly dart",
-        "blinding gas", "confusing gas", "poison gas",   "sleeping gas",
-    };
-    feature_names.assign(1, '\0');
-    features.assign(FEAT_COUNT, feature_type{});
-    for (int kind = 0; kind < static_cast<int>(std::size(trap_names)); kind++) {
-        features[FEAT_TRAP_FIRST + kind].name = static_cast<u32b>(feature_names.size());
-        feature_names += trap_names[kind];
-        feature_names.push_back('\0');
-    }
-    f_info = features.data();
-    f_name = f_text = feature_names.data();
-    limits.f_max = FEAT_COUNT;
 
     limits.k_max = K_COUNT;
     limits.a_max = static_cast<u16b>(artifacts.size());

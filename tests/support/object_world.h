@@ -13,7 +13,6 @@
 #include "objects/object_info.h"
 #include "player/player_info.h"
 #include "support/test_term.h"
-#include "world/feature.h"
 #include "world/monster.h"
 #include "world/monster_race.h"
 
@@ -62,9 +61,6 @@ public:
     std::vector<object_type> objects;
     std::vector<monster_type> monsters;
     std::vector<object_type> pack;
-    // Every feature, named only where the game words a message by the name: the traps.
-    std::vector<feature_type> features;
-    std::string feature_names;
     std::string names;
     std::string texts;
     // A plain character of level 1 with every statistic 10, so the derived state can be
