@@ -1,6 +1,6 @@
 // Whole games of getting about by scripted keys: a run down the street, a command chosen
-// from the command menu, the lists of what is in view, a pickup, the previous message and
-// a note for the character's history.
+// from the command menu, the lists of what is in view, a pickup, the previous message, a
+// note for the character's history, and wizard mode turned on and off.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -190,6 +190,47 @@ TEST(ExploreGames, WhatIsInViewPickedUpAndNoted)
         for (u32b i = 0; i < history_get_num(); i++)
             noted = noted || streq(history_list[i].event, "Oil by the stairs");
         EXPECT_TRUE(noted);
+    });
+}
+
+TEST(ExploreGames, WizardModeOnAndOff)
+{
+    // Declined at the first asking; taken at the second, where looking names the grid;
+    // off and on again without another question.
+    twice_alike({.seed = 5}, [](whole_game &game) {
+        game.key(ctrl('W'));
+        game.key('n');
+        game.key(ctrl('W'));
+        game.key('y');
+        game.key('l');
+        game.key(0x1b);
+        game.key(ctrl('W'));
+        game.key(ctrl('W'));
+        ASSERT_EQ(game.play(), whole_game::SCRIPT_DONE) << game.quit_text;
+
+        const std::string asked = "Are you sure you want to enter wizard mode? [y/n]";
+        const int declined = screen_with(game, asked);
+        ASSERT_GE(declined, 0);
+        EXPECT_EQ(screen_at(game, declined + 1).find("Wizard mode"), std::string::npos)
+            << "'n' changed nothing";
+        const int accepted = screen_with(game, asked, declined + 1);
+        ASSERT_GE(accepted, 0) << "asked again after the refusal";
+        const int on = screen_with(game, "Wizard mode on.", accepted);
+        ASSERT_GE(on, 0);
+        EXPECT_NE(screen_at(game, on).find("[=-WIZARD-=]"), std::string::npos)
+            << "the sidebar's title says so";
+        const std::string grid =
+            "(" + std::to_string(p_ptr->pos_y) + ":" + std::to_string(p_ptr->pos_x) + ")";
+        const int looked = screen_with(game, "You are on a descending stair", on);
+        ASSERT_GE(looked, 0);
+        EXPECT_NE(screen_at(game, looked).find(grid), std::string::npos) << "looking names the grid";
+        const int off = screen_with(game, "Wizard mode off.", looked);
+        ASSERT_GE(off, 0);
+        EXPECT_EQ(screen_at(game, off).find("[=-WIZARD-=]"), std::string::npos);
+        EXPECT_EQ(screen_with(game, asked, accepted + 1), -1) << "asked once per character";
+        EXPECT_NE(game.screens.back().find("[=-WIZARD-=]"), std::string::npos);
+        EXPECT_TRUE(p_ptr->wizard);
+        EXPECT_TRUE(p_ptr->noscore & NOSCORE_WIZARD);
     });
 }
 

@@ -64,9 +64,12 @@ std::string gold_line(long gold)
 TEST(TownGames, LookedAtAndWalkedTo)
 {
     // Looking goes from the player's own grid to the nearest store entrance; 'g' walks
-    // there, and the step onto it opens the store.
+    // there, and the step onto it opens the store. Out, and standing still on the
+    // entrance opens it again.
     twice_alike({.seed = 5}, [](whole_game &game) {
         game.keys("l g");
+        game.key(0x1b);
+        game.key(',');
         game.key(0x1b);
         s32b start_turn = 0;
         game.on_wait = [&](int wait) {
@@ -77,7 +80,11 @@ TEST(TownGames, LookedAtAndWalkedTo)
         const int looked =
             screen_with(game, "You see the entrance to the General Store [g,q,p,o,+,-,<dir>, <click>]");
         ASSERT_GE(looked, 0);
-        EXPECT_GE(screen_with(game, "General Store (", looked), looked + 1) << "the walk ended in the store";
+        const int opened = screen_with(game, "General Store (", looked);
+        EXPECT_GT(opened, looked) << "the walk ended in the store";
+        const int outside = screen_with(game, "Town", opened);
+        ASSERT_GT(outside, opened);
+        EXPECT_GT(screen_with(game, "General Store (", outside), outside) << "',' on the entrance opened it";
         EXPECT_EQ(cave_feat[p_ptr->pos_y][p_ptr->pos_x], FEAT_SHOP_FIRST + STORE_IDX_GENERAL);
         EXPECT_GT(turn - start_turn, 10) << "a walk of more than one step";
         EXPECT_NE(game.screens.back().find("Town"), std::string::npos) << "Escape left the store";
