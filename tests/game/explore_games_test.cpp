@@ -1,6 +1,7 @@
 // Whole games of getting about by scripted keys: a run down the street, a command chosen
 // from the command menu, the lists of what is in view, a pickup, the previous message, a
-// note for the character's history, and wizard mode turned on and off.
+// note for the character's history, wizard mode turned on and off, and the keys changed by
+// a pref line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "core/message_log.h"
 #include "core/strings.h"
 #include "data/limits.h"
+#include "data/option_numbers.h"
 #include "game/game_state.h"
 #include "objects/floor.h"
 #include "objects/obj_lookup.h"
@@ -231,6 +233,30 @@ TEST(ExploreGames, WizardModeOnAndOff)
         EXPECT_NE(game.screens.back().find("[=-WIZARD-=]"), std::string::npos);
         EXPECT_TRUE(p_ptr->wizard);
         EXPECT_TRUE(p_ptr->noscore & NOSCORE_WIZARD);
+    });
+}
+
+TEST(ExploreGames, APrefLineChangesTheKeys)
+{
+    // The roguelike keys by a pref line, where 'x' looks; the original keys again, where
+    // 'x' is no command.
+    twice_alike({.seed = 5}, [](whole_game &game) {
+        game.keys("\"Y:rogue_like_commands\r");
+        game.key('x');
+        game.key(0x1b);
+        game.keys("\"X:rogue_like_commands\r");
+        game.key('x');
+        ASSERT_EQ(game.play(), whole_game::SCRIPT_DONE) << game.quit_text;
+
+        const int typed = screen_with(game, "Pref: Y:rogue_like_commands");
+        ASSERT_GE(typed, 0);
+        const int looked = screen_with(game, "You are on a descending stair [", typed);
+        ASSERT_GE(looked, 0) << "'x' looks with the roguelike keys";
+        const int back = screen_with(game, "Pref: X:rogue_like_commands", looked);
+        ASSERT_GE(back, 0);
+        EXPECT_EQ(screen_with(game, "You are on a descending stair [", back), -1);
+        EXPECT_NE(game.screens.back().find("Type '?' for help."), std::string::npos);
+        EXPECT_FALSE(op_ptr->opt[OPT_rogue_like_commands]);
     });
 }
 
