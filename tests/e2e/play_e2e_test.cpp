@@ -425,15 +425,29 @@ TEST(Play, BornByClicksPlayedFromTheMenusAndOpenedInTheDialog)
 
     // A floor grid four steps away in a straight line of floor. Each click travels there
     // until something stops it: in town a townsperson moving in view does, and a click
-    // again goes on.
+    // again goes on. A route as short as a straight line may bend up to two grids aside,
+    // and a step onto a shop's entrance enters the shop, so no entrance may lie that near.
     cells = run.screen();
+    const auto entrance_near = [&cells](cell c) {
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) {
+                const char ch = map_char(cells, {c.x + dx, c.y + dy});
+                const bool on_map = c.x + dx >= MAP_COL && c.y + dy >= 1 &&
+                                    c.y + dy + 1 < static_cast<int>(cells.rows.size());
+                if (on_map && ch >= '1' && ch <= '8') return true;
+            }
+        return false;
+    };
     cell target;
     static constexpr cell ways[] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
     for (const cell &way : ways) {
         bool open = true;
-        for (int i = 1; i <= 4 && open; ++i)
-            open =
-                at.x + way.x * i >= MAP_COL && map_char(cells, {at.x + way.x * i, at.y + way.y * i}) == '.';
+        for (int i = 1; i <= 4 && open; ++i) {
+            const cell c = {at.x + way.x * i, at.y + way.y * i};
+            // Only a diagonal line is the one shortest route to its end.
+            const bool diagonal = way.x != 0 && way.y != 0;
+            open = c.x >= MAP_COL && map_char(cells, c) == '.' && (diagonal || !entrance_near(c));
+        }
         if (open) {
             target = {at.x + way.x * 4, at.y + way.y * 4};
             break;
