@@ -9,6 +9,7 @@
 #include "core/clock.h"
 #include "game/game_state.h"
 #include "player/player.h"
+#include "support/game_script.h"
 #include "support/whole_game.h"
 #include "world/grid.h"
 #include "world/monster.h"
@@ -63,29 +64,21 @@ constexpr random_run runs[] = {
     {3, 0, 0, 0}, {17, 4, 1, 2}, {29, 12, 2, 4}, {41, 25, 3, 6}, {58, 38, 4, 1},
 };
 
-// One run: its screens and final state.
-std::string play(const random_run &run, const std::string &keys)
-{
-    whole_game game({.seed = run.seed, .race = run.race, .cls = run.cls});
-    wall_clock_hook = [] { return std::time_t{1800000000}; }; // a death's date repeats too
-    std::string script;
-    if (run.depth) script = "\x01yj" + std::to_string(run.depth) + "\r";
-    script += keys;
-    game.keys(script.c_str());
-    game.play();
-    EXPECT_EQ(game.quit_text, "") << "seed " << run.seed;
-    expect_level_consistent();
-    return whole_game::state_digest() + "\n" + game.screen();
-}
-
 } // namespace
 
 TEST(RandomKeys, GamesSurviveAndRepeat)
 {
     for (const random_run &run : runs) {
         SCOPED_TRACE("seed " + std::to_string(run.seed));
-        const std::string keys = random_keys(run.seed, 1500);
-        const std::string first = play(run, keys);
-        EXPECT_EQ(play(run, keys), first);
+        std::string script;
+        if (run.depth) script = "\x01yj" + std::to_string(run.depth) + "\r";
+        script += random_keys(run.seed, 1500);
+        twice_alike({.seed = run.seed, .race = run.race, .cls = run.cls}, [&script](whole_game &game) {
+            wall_clock_hook = [] { return std::time_t{1800000000}; }; // a death's date repeats too
+            game.keys(script.c_str());
+            game.play();
+            EXPECT_EQ(game.quit_text, "");
+            expect_level_consistent();
+        });
     }
 }

@@ -10,6 +10,7 @@
 #include "player/player.h"
 #include "player/timed.h"
 #include "save/savefile.h"
+#include "support/game_script.h"
 #include "support/message_catcher.h"
 #include "support/whole_game.h"
 #include "ui/button.h"
@@ -26,21 +27,6 @@ namespace {
 constexpr int ctrl(char c)
 {
     return c & 0x1f;
-}
-
-// What a run shows and leaves, for comparing two runs of one seed.
-struct run_record {
-    std::vector<std::string> screens;
-    std::string state;
-};
-
-// Plays the keys from the seed once, through setup and check.
-template <typename Script> run_record run(u32b seed, Script script)
-{
-    whole_game game({.seed = seed});
-    script(game);
-    game.play();
-    return {game.screens, whole_game::state_digest()};
 }
 
 TEST(WholeGame, NewGameStepsAndQuit)
@@ -211,51 +197,36 @@ TEST(WholeGame, CheatingDeath)
 
 TEST(WholeGame, AKeyCancelsARest)
 {
-    auto script = [](whole_game &game) {
+    twice_alike({.seed = 21}, [](whole_game &game) {
         game.keys("R50\r");
         game.poll_key('x');
-    };
-    const run_record first = run(21, script);
-    {
-        whole_game game({.seed = 21});
-        script(game);
         EXPECT_EQ(game.play(), whole_game::SCRIPT_DONE);
         EXPECT_GT(times_logged("Cancelled."), 0);
         EXPECT_EQ(p_ptr->resting, 0);
         EXPECT_LT(turn, 1 + 50 * 10) << "the rest ended early";
         EXPECT_EQ(game.term().script_left(), 0u) << "the key went with the rest";
-        EXPECT_EQ(game.screens, first.screens);
-        EXPECT_EQ(whole_game::state_digest(), first.state);
-    }
+    });
 }
 
 TEST(WholeGame, WalkIntoAnUnknownWall)
 {
-    auto script = [](whole_game &game) {
+    twice_alike({.seed = 8}, [](whole_game &game) {
         game.keys(";6");
-        game.on_wait = [](int wait) {
+        s32b first_turn = -1;
+        game.on_wait = [&first_turn](int wait) {
             // The grid east of the player is forgotten rock.
             if (wait != 0) return;
+            first_turn = turn;
             const int y = p_ptr->pos_y, x = p_ptr->pos_x + 1;
             cave_set_feat(y, x, FEAT_GRANITE_SOLID);
             cave_info[y][x] &= static_cast<byte>(~INFO_MARK);
         };
-    };
-    const run_record first = run(8, script);
-    whole_game game({.seed = 8});
-    script(game);
-    s32b first_turn = -1;
-    auto forget = game.on_wait;
-    game.on_wait = [&](int wait) {
-        if (wait == 0) first_turn = turn;
-        forget(wait);
-    };
-    EXPECT_EQ(game.play(), whole_game::SCRIPT_DONE);
-    EXPECT_GT(times_logged("You feel a wall blocking your way."), 0);
-    EXPECT_EQ(turn, first_turn + 10) << "the bump took the turn";
-    EXPECT_TRUE(cave_info[p_ptr->pos_y][p_ptr->pos_x + 1] & INFO_MARK) << "and the wall is known now";
-    EXPECT_EQ(game.screens, first.screens);
-    EXPECT_EQ(whole_game::state_digest(), first.state);
+        EXPECT_EQ(game.play(), whole_game::SCRIPT_DONE);
+        game.on_wait = nullptr;
+        EXPECT_GT(times_logged("You feel a wall blocking your way."), 0);
+        EXPECT_EQ(turn, first_turn + 10) << "the bump took the turn";
+        EXPECT_TRUE(cave_info[p_ptr->pos_y][p_ptr->pos_x + 1] & INFO_MARK) << "and the wall is known now";
+    });
 }
 
 // Where each prompt of the stairs run found the player.
@@ -269,38 +240,26 @@ TEST(WholeGame, DownAndUpTheStairs)
 {
     // Down from the town, back up, down again, then twice more from a staircase put
     // underfoot.
-    auto script = [](whole_game &game, std::vector<stair_stop> &stops) {
+    const std::vector<stair_stop> expected = {
+        {0, FEAT_DOWN_STAIR}, {1, FEAT_UP_STAIR}, {0, FEAT_DOWN_STAIR},
+        {1, FEAT_UP_STAIR},   {2, FEAT_UP_STAIR},
+    };
+    twice_alike({.seed = 31}, [&expected](whole_game &game) {
+        std::vector<stair_stop> stops;
         game.keys("><>>>");
         game.on_wait = [&stops](int wait) {
             stops.push_back({p_ptr->depth, cave_feat[p_ptr->pos_y][p_ptr->pos_x]});
             if (wait >= 3) cave_set_feat(p_ptr->pos_y, p_ptr->pos_x, FEAT_DOWN_STAIR);
         };
-    };
-    const std::vector<stair_stop> expected = {
-        {0, FEAT_DOWN_STAIR}, {1, FEAT_UP_STAIR}, {0, FEAT_DOWN_STAIR},
-        {1, FEAT_UP_STAIR},   {2, FEAT_UP_STAIR},
-    };
-    std::vector<std::string> first_screens;
-    std::string first_state;
-    for (int pass = 0; pass < 2; pass++) {
-        std::vector<stair_stop> stops;
-        whole_game game({.seed = 31});
-        script(game, stops);
         EXPECT_EQ(game.play(), whole_game::SCRIPT_DONE) << game.quit_text;
+        game.on_wait = nullptr;
         EXPECT_EQ(stops, expected);
         EXPECT_EQ(p_ptr->depth, 3);
         EXPECT_EQ(p_ptr->max_depth, 3);
         EXPECT_EQ(cave_feat[p_ptr->pos_y][p_ptr->pos_x], FEAT_UP_STAIR) << "arrived on the way back";
         EXPECT_GT(times_logged("You enter a maze of down staircases."), 0);
         EXPECT_GT(times_logged("You enter a maze of up staircases."), 0);
-        if (pass == 0) {
-            first_screens = game.screens;
-            first_state = whole_game::state_digest();
-        } else {
-            EXPECT_EQ(game.screens, first_screens);
-            EXPECT_EQ(whole_game::state_digest(), first_state);
-        }
-    }
+    });
 }
 
 } // namespace

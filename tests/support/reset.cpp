@@ -57,6 +57,7 @@
 #include "save/savefile.h"
 #include "world/generate.h"
 #include "world/mon_alloc.h"
+#include "ui/knowledge_browser.h"
 #include "world/mon_place.h"
 #include "world/monster_lore.h"
 #include "world/target.h"
@@ -177,6 +178,8 @@ void reset_shared_globals()
     for (char &c : misc_to_char)
         c = 0;
     macro_buffer[0] = '\0';
+    attr_idx = 0; // the knowledge browser's copied colour and glyph
+    char_idx = 0;
     message_line_reset();
     birth_screens_reset();
     // The level and its generation.
