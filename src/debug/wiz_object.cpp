@@ -375,7 +375,7 @@ void do_cmd_wiz_play()
     if (!get_item(&item, "Play with which object? ", "You have nothing to play with.",
                   GET_ITEM_EQUIP | GET_ITEM_PACK | GET_ITEM_FLOOR))
         return;
-    object_type *o = item >= 0 ? &inventory[item] : &o_list[-item];
+    object_type *o = item_object(item);
     const bool carried = item >= 0;
 
     screen_save();

@@ -25,11 +25,6 @@
 #include "ui/text_out.h"
 
 // The object of an item prompt's choice: a pack or equipment slot, or a floor object.
-static object_type *chosen_object(int item)
-{
-    return item >= 0 ? &inventory[item] : &o_list[-item];
-}
-
 // Shows the whole pack or equipment with the prompt and keeps the key pressed as the next
 // command; Escape queues none.
 static void show_list(bool equipment, const char *prompt)
@@ -105,7 +100,7 @@ void do_cmd_destroy()
         squelch_items();
         return;
     }
-    object_type *o = chosen_object(item);
+    object_type *o = item_object(item);
     const int amount = get_quantity(nullptr, o->number);
     if (amount <= 0) return;
     if (!get_item_allow(item, false)) return;

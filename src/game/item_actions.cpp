@@ -1,5 +1,6 @@
 // The item action table and its commands.
 #include "game/item_actions.h"
+#include "game/world_upkeep.h"
 
 #include "core/check.h"
 #include "core/formatter.h"
@@ -12,6 +13,7 @@
 #include "game/spell_commands.h"
 #include "game/use_item.h"
 #include "objects/inscription.h"
+#include "objects/light.h"
 #include "objects/obj_desc.h"
 #include "objects/obj_flags.h"
 #include "objects/object.h"
@@ -35,15 +37,6 @@ static constexpr int SOUND_EAT = 16;
 static constexpr int SOUND_ACTIVATE = 30;
 static constexpr int SOUND_USE_STAFF = 31;
 
-// Subclasses of the lights that burn fuel.
-static constexpr int SV_LIGHT_TORCH = 0;
-static constexpr int SV_LIGHT_LANTERN = 1;
-
-static bool is_cursed(const object_type *o)
-{
-    return (o->flags4 & TR4_CURSE_MASK) != 0;
-}
-
 bool obj_has_inscrip(const object_type *o)
 {
     return o->inscription != 0;
@@ -51,7 +44,7 @@ bool obj_has_inscrip(const object_type *o)
 
 bool obj_can_takeoff(const object_type *o)
 {
-    return !is_cursed(o);
+    return !obj_is_cursed(o);
 }
 
 bool obj_can_wear(const object_type *o)
@@ -87,11 +80,7 @@ bool obj_can_browse(const object_type *o)
 
 bool obj_can_zap(const object_type *o)
 {
-    if (o->tval != TV_ROD) return false;
-    // A kind of no recharge time counts as one turn, as the world's recharging does.
-    int base = k_info[o->k_idx].time_base;
-    if (base < 1) base = 1;
-    return (o->timeout + base - 1) / base < o->number;
+    return o->tval == TV_ROD && rods_charging(o) < o->number;
 }
 
 bool obj_can_activate(const object_type *o)
@@ -221,21 +210,16 @@ static void obj_wear(object_type *o, int item)
 {
     const int slot = wield_slot(o);
     const object_type *worn = &inventory[slot];
-    if (worn->k_idx && is_cursed(worn)) {
+    if (worn->k_idx && obj_is_cursed(worn)) {
         char base[NAME_LEN];
         object_desc(base, sizeof base, worn, false, ODESC_BASE);
         msg_format("The %s you are %s appears to be cursed.", base, describe_use(slot));
         return;
     }
     // "!t" guards the worn object against being taken off, a wield in its place included.
-    if (worn->k_idx) {
-        char name[NAME_LEN];
-        object_desc(name, sizeof name, worn, true, ODESC_FULL);
-        char question[NAME_LEN + 40];
-        strnfmt(question, sizeof question, "Really take off %s? ", name);
+    if (worn->k_idx)
         for (int n = check_for_inscrip(worn, "!t"); n > 0; n--)
-            if (!get_check(question)) return;
-    }
+            if (!verify_item("Really take off", slot)) return;
     wield_item(o, item);
 }
 
@@ -243,7 +227,7 @@ static void obj_drop(object_type *o, int item)
 {
     const int amount = get_quantity(nullptr, o->number);
     if (amount <= 0) return;
-    if (item >= INVEN_WIELD && is_cursed(o)) {
+    if (item >= INVEN_WIELD && obj_is_cursed(o)) {
         msg_print("Hmmm, it seems to be cursed.");
         return;
     }
@@ -318,25 +302,33 @@ static void obj_refill(object_type *o, int item)
         refuel_torch(light, o, item);
 }
 
+// Where a row's objects may come from.
+static constexpr int FROM_EQUIP = GET_ITEM_EQUIP;
+static constexpr int FROM_WORN_OR_PACK = GET_ITEM_EQUIP | GET_ITEM_PACK;
+static constexpr int FROM_CARRIED = GET_ITEM_PACK | GET_ITEM_FLOOR;
+static constexpr int FROM_CARRIED_HARMLESS = FROM_CARRIED | GET_ITEM_HARMLESS;
+static constexpr int FROM_ALL = GET_ITEM_EQUIP | GET_ITEM_PACK | GET_ITEM_FLOOR;
+static constexpr int FROM_ALL_HARMLESS = FROM_ALL | GET_ITEM_HARMLESS;
+
 // clang-format off
 constexpr item_command item_actions[ITEM_ACTION_COUNT] = {
-    {obj_uninscribe, "uninscribe", "Un-inscribe which item? ", "You have nothing to un-inscribe.", obj_has_inscrip, 7, nullptr},
-    {obj_inscribe, "inscribe", "Inscribe which item? ", "You have nothing to inscribe.", nullptr, 23, nullptr},
-    {obj_examine, "examine", "Examine which item? ", "You have nothing to examine.", nullptr, 23, nullptr},
-    {obj_takeoff, "takeoff", "Take off which item? ", "You are not wearing anything you can take off.", obj_can_takeoff, 1, nullptr},
-    {obj_wear, "wield", "Wear/Wield which item? ", "You have nothing you can wear or wield.", obj_can_wear, 6, nullptr},
-    {obj_drop, "drop", "Drop which item? ", "You have nothing to drop.", nullptr, 3, nullptr},
-    {obj_browse, "browse", "Browse which book? ", "You have no books that you can read.", obj_can_browse, 22, nullptr},
-    {obj_study, "study", "Study which book? ", "You have no books that you can read.", obj_can_browse, 6, obj_study_pre},
-    {obj_cast, "cast", "Use which book? ", "You have no books that you can read.", obj_can_browse, 6, obj_cast_pre},
-    {obj_use_staff, "use", "Use which staff? ", "You have no staff to use.", obj_is_staff, 6, nullptr},
-    {obj_use_wand, "aim", "Aim which wand? ", "You have no wand to aim.", obj_is_wand, 6, nullptr},
-    {obj_use_rod, "zap", "Zap which rod? ", "You have no charged rods to zap.", obj_can_zap, 6, nullptr},
-    {obj_activate, "activate", "Activate which item? ", "You have nothing to activate.", obj_can_activate, 1, nullptr},
-    {obj_use_food, "eat", "Eat which item? ", "You have nothing to eat.", obj_is_food, 6, nullptr},
-    {obj_use_potion, "quaff", "Quaff which potion? ", "You have no potions to quaff.", obj_is_potion, 6, nullptr},
-    {obj_use_scroll, "read", "Read which scroll? ", "You have no scrolls to read.", obj_is_scroll, 6, obj_read_pre},
-    {obj_refill, "refill", "Refuel with what fuel source? ", "You have nothing to refuel with.", obj_can_refill, 6, obj_refill_pre},
+    {obj_uninscribe, "uninscribe", "Un-inscribe which item? ", "You have nothing to un-inscribe.", obj_has_inscrip, FROM_ALL, nullptr},
+    {obj_inscribe, "inscribe", "Inscribe which item? ", "You have nothing to inscribe.", nullptr, FROM_ALL_HARMLESS, nullptr},
+    {obj_examine, "examine", "Examine which item? ", "You have nothing to examine.", nullptr, FROM_ALL_HARMLESS, nullptr},
+    {obj_takeoff, "takeoff", "Take off which item? ", "You are not wearing anything you can take off.", obj_can_takeoff, FROM_EQUIP, nullptr},
+    {obj_wear, "wield", "Wear/Wield which item? ", "You have nothing you can wear or wield.", obj_can_wear, FROM_CARRIED, nullptr},
+    {obj_drop, "drop", "Drop which item? ", "You have nothing to drop.", nullptr, FROM_WORN_OR_PACK, nullptr},
+    {obj_browse, "browse", "Browse which book? ", "You have no books that you can read.", obj_can_browse, FROM_CARRIED_HARMLESS, nullptr},
+    {obj_study, "study", "Study which book? ", "You have no books that you can read.", obj_can_browse, FROM_CARRIED, obj_study_pre},
+    {obj_cast, "cast", "Use which book? ", "You have no books that you can read.", obj_can_browse, FROM_CARRIED, obj_cast_pre},
+    {obj_use_staff, "use", "Use which staff? ", "You have no staff to use.", obj_is_staff, FROM_CARRIED, nullptr},
+    {obj_use_wand, "aim", "Aim which wand? ", "You have no wand to aim.", obj_is_wand, FROM_CARRIED, nullptr},
+    {obj_use_rod, "zap", "Zap which rod? ", "You have no charged rods to zap.", obj_can_zap, FROM_CARRIED, nullptr},
+    {obj_activate, "activate", "Activate which item? ", "You have nothing to activate.", obj_can_activate, FROM_EQUIP, nullptr},
+    {obj_use_food, "eat", "Eat which item? ", "You have nothing to eat.", obj_is_food, FROM_CARRIED, nullptr},
+    {obj_use_potion, "quaff", "Quaff which potion? ", "You have no potions to quaff.", obj_is_potion, FROM_CARRIED, nullptr},
+    {obj_use_scroll, "read", "Read which scroll? ", "You have no scrolls to read.", obj_is_scroll, FROM_CARRIED, obj_read_pre},
+    {obj_refill, "refill", "Refuel with what fuel source? ", "You have nothing to refuel with.", obj_can_refill, FROM_CARRIED, obj_refill_pre},
 };
 // clang-format on
 
@@ -349,7 +341,7 @@ void do_item(int index)
     item_tester_hook = row.filter;
     int item = 0;
     if (!get_item(&item, row.prompt, row.noop, row.sources)) return;
-    object_type *o = item >= 0 ? &inventory[item] : &o_list[-item];
+    object_type *o = item_object(item);
     row.action(o, item);
 }
 

@@ -2,14 +2,13 @@
 #include "game/refuel.h"
 
 #include "objects/floor.h"
+#include "objects/light.h"
 #include "objects/object.h"
 #include "objects/pack.h"
 #include "objects/tval.h"
 #include "player/player.h"
 #include "ui/message_line.h"
 
-// The light sval of a lantern, which holds its fuel when emptied.
-static constexpr int SV_LIGHT_LANTERN = 1;
 // The fuel a torch gains beyond the other torch's own in binding the two.
 static constexpr int TORCH_BINDING_FUEL = 5;
 

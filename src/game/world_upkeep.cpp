@@ -12,6 +12,8 @@
 #include "game/energy.h"
 #include "game/game_state.h"
 #include "objects/knowledge.h"
+#include "objects/inscription.h"
+#include "objects/light.h"
 #include "objects/obj_desc.h"
 #include "objects/obj_flags.h"
 #include "objects/object.h"
@@ -127,16 +129,9 @@ void decrease_timeouts()
     }
 }
 
-static bool inscribed_notice(const object_type *o)
-{
-    if (!o->inscription) return false;
-    const char *text = quark_str(o->inscription);
-    return text && std::strstr(text, "!!");
-}
-
 void recharged_notice(const object_type *o, bool all)
 {
-    if (!inscribed_notice(o)) return;
+    if (check_for_inscrip(o, "!!") == 0) return;
     char name[120];
     object_desc(name, sizeof name, o, false, ODESC_BASE);
     disturb(0, 0);
@@ -152,9 +147,10 @@ void recharged_notice(const object_type *o, bool all)
     }
 }
 
-// The rods of a stack still charging: each takes base turns of the shared timeout.
-static int rods_charging(const object_type *o, int base)
+int rods_charging(const object_type *o)
 {
+    // A kind of no recharge time counts as one turn.
+    const int base = std::max<int>(k_info[o->k_idx].time_base, 1);
     return std::min((o->timeout + base - 1) / base, static_cast<int>(o->number));
 }
 
@@ -177,10 +173,9 @@ void recharge_objects()
     for (int slot = 0; slot < INVEN_PACK; slot++) {
         object_type *o = &inventory[slot];
         if (!o->k_idx || o->tval != TV_ROD || !o->timeout) continue;
-        const int base = std::max<int>(k_info[o->k_idx].time_base, 1);
-        const int charging = rods_charging(o, base);
+        const int charging = rods_charging(o);
         o->timeout = static_cast<s16b>(std::max(o->timeout - charging, 0));
-        if (rods_charging(o, base) >= charging) continue;
+        if (rods_charging(o) >= charging) continue;
         pack_changed = true;
         if (!o->timeout)
             recharged_notice(o, true);
@@ -217,7 +212,7 @@ static void keep_town_and_stores()
         if (cheat_xtra()) msg_print("Shuffling a Shopkeeper...");
         int st;
         do {
-            st = static_cast<int>(Rand_div(8));
+            st = static_cast<int>(Rand_div(MAX_STORES));
         } while (st == STORE_IDX_HOME);
         store_shuffle(st);
     }
@@ -269,7 +264,7 @@ static void regenerate()
 // A torch or lantern burns its fuel; an artifact light shines without any.
 static bool light_is_fuelled(const object_type *o)
 {
-    return o->sval <= 2 && !o->name1;
+    return light_burns_fuel(o->sval) && !o->name1;
 }
 
 static void burn_light()

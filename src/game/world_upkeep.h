@@ -49,3 +49,6 @@ void decrease_timeouts();
 void recharge_objects();
 // Tells the player a device inscribed "!!" is ready again: all of a stack, or one of it.
 void recharged_notice(const object_type *o, bool all);
+// The rods of a stack still charging: each takes its kind's recharge time (at least one
+// turn) of the shared timeout.
+int rods_charging(const object_type *o);

@@ -38,7 +38,7 @@ void object_known(object_type *o)
 int object_pseudo(const object_type *o)
 {
     const object_kind *k = &k_info[o->k_idx];
-    const bool cursed = (o->flags4 & TR4_CURSE_MASK) != 0;
+    const bool cursed = obj_is_cursed(o);
     if (o->name1) return cursed ? INSCRIP_TERRIBLE : INSCRIP_SPECIAL;
     if (o->name2) return cursed ? INSCRIP_WORTHLESS : INSCRIP_EXCELLENT;
     if (cursed) return INSCRIP_CURSED;

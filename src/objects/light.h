@@ -5,6 +5,8 @@
 
 // Torches (sval 0), lanterns (1) and miner's lamps (2) burn fuel; the lights past them,
 // made deeper down, shine without any.
+inline constexpr int SV_LIGHT_TORCH = 0;
+inline constexpr int SV_LIGHT_LANTERN = 1;
 inline constexpr int SV_LIGHT_LAST_FUELLED = 2;
 
 constexpr bool light_burns_fuel(int sval)

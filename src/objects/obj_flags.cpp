@@ -91,3 +91,8 @@ bool is_blessed(const object_type *o)
     object_flags(o, &f1, &f2, &f3, &f4);
     return (f4 & TR4_BLESSED) != 0;
 }
+
+bool obj_is_cursed(const object_type *o)
+{
+    return (o->flags4 & TR4_CURSE_MASK) != 0;
+}

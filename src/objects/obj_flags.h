@@ -153,6 +153,9 @@ enum : u32b {
 // The curses; an object is cursed only by its own word 4.
 inline constexpr u32b TR4_CURSE_MASK = TR4_LIGHT_CURSE | TR4_PERMA_CURSE | TR4_HEAVY_CURSE;
 
+// Whether the object carries any of the curses.
+bool obj_is_cursed(const object_type *o);
+
 // The bits an object shows once worn or tried, before it is known.
 inline constexpr u32b TR1_OBVIOUS_MASK = 0xBE7F3F3Fu; // stats, infravision, tunnelling, blows, speed,
                                                       // shots, might and light; not stealth,

@@ -58,18 +58,13 @@ static s32b clamp32(wide value)
         std::clamp<wide>(value, std::numeric_limits<s32b>::min(), std::numeric_limits<s32b>::max()));
 }
 
-static bool is_cursed(const object_type *o)
-{
-    return (o->flags4 & TR4_CURSE_MASK) != 0;
-}
-
 s32b object_value(const object_type *o, int count)
 {
     if (!object_is_known(o)) {
-        if ((o->ident & IDENT_SENSED) && is_cursed(o)) return 0;
+        if ((o->ident & IDENT_SENSED) && obj_is_cursed(o)) return 0;
         return clamp32(wide{count} * object_value_base(o));
     }
-    if (is_cursed(o)) return 0;
+    if (obj_is_cursed(o)) return 0;
     return object_value_real(o, count);
 }
 

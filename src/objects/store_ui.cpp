@@ -452,7 +452,7 @@ void store_sell()
         store_flags |= STORE_FLAG_KEEP_MESSAGE;
         return;
     }
-    object_type *held = item >= 0 ? &inventory[item] : &o_list[-item];
+    object_type *held = item_object(item);
     if (item >= INVEN_WIELD && (held->flags4 & TR4_CURSE_MASK)) {
         msg_print("Hmmm, it seems to be cursed.");
         store_flags |= STORE_FLAG_KEEP_MESSAGE;

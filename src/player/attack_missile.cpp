@@ -62,7 +62,7 @@ struct missile {
 // Takes one piece of the chosen object out of the pack or the floor into m.
 static void missile_take(missile *m, int item, bool share_charges)
 {
-    object_type *o = item >= 0 ? &inventory[item] : &o_list[-item];
+    object_type *o = item_object(item);
     object_copy(&m->obj, o);
     m->obj.number = 1;
     if (share_charges) distribute_charges(o, &m->obj, 1);

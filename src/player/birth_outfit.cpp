@@ -1,6 +1,7 @@
 // The starting kit: the class's items, food and light, with what can be worn put on.
 #include "core/rand.h"
 #include "objects/knowledge.h"
+#include "objects/light.h"
 #include "objects/obj_lookup.h"
 #include "objects/object.h"
 #include "objects/object_info.h"
@@ -11,7 +12,6 @@
 
 // Food rations and wooden torches.
 static constexpr int SV_FOOD_RATION = 35;
-static constexpr int SV_LIGHT_TORCH = 0;
 static constexpr s16b TORCH_START_FUEL = 5000;
 
 // Carries number objects of the kind, known as a new character knows its own kit. A

@@ -33,11 +33,6 @@ static int enchant_resistance(int bonus)
     return enchant_table[bonus];
 }
 
-static object_type *chosen_object(int item)
-{
-    return item >= 0 ? &inventory[item] : &o_list[-item];
-}
-
 // One try at raising a bonus; true when it rose.
 static bool enchant_one(object_type *o, s16b *bonus, bool artifact)
 {
@@ -83,7 +78,7 @@ bool enchant_spell(int num_hit, int num_dam, int num_ac)
     if (!get_item(&item, "Enchant which item? ", "You have nothing to enchant.",
                   GET_ITEM_EQUIP | GET_ITEM_PACK | GET_ITEM_FLOOR))
         return false;
-    object_type *o = chosen_object(item);
+    object_type *o = item_object(item);
 
     char name[80];
     object_desc(name, sizeof name, o, false, ODESC_BASE);
@@ -106,7 +101,7 @@ bool ident_spell()
     if (!get_item(&item, "Identify which item? ", "You have nothing to identify.",
                   GET_ITEM_EQUIP | GET_ITEM_PACK | GET_ITEM_FLOOR))
         return false;
-    do_ident_item(item, chosen_object(item));
+    do_ident_item(item, item_object(item));
     return true;
 }
 
@@ -117,7 +112,7 @@ bool recharge(int num)
     if (!get_item(&item, "Recharge which item? ", "You have nothing to recharge.",
                   GET_ITEM_PACK | GET_ITEM_FLOOR))
         return false;
-    object_type *o = chosen_object(item);
+    object_type *o = item_object(item);
 
     // The deeper the kind and the more charges each holds already, the likelier a backfire.
     const int lev = k_info[o->k_idx].level;
@@ -215,7 +210,7 @@ bool brand_ammo()
     if (!get_item(&item, "Brand which kind of ammunition? ", "You have nothing to brand.",
                   GET_ITEM_EQUIP | GET_ITEM_PACK | GET_ITEM_FLOOR))
         return false;
-    brand_object(chosen_object(item), Rand_div(100) < 50 ? EGO_AMMO_FIRE : EGO_AMMO_COLD);
+    brand_object(item_object(item), Rand_div(100) < 50 ? EGO_AMMO_FIRE : EGO_AMMO_COLD);
     return true;
 }
 
@@ -226,7 +221,7 @@ bool brand_bolts()
     if (!get_item(&item, "Brand which bolts? ", "You have no bolts to brand.",
                   GET_ITEM_PACK | GET_ITEM_FLOOR))
         return false;
-    brand_object(chosen_object(item), EGO_AMMO_FIRE);
+    brand_object(item_object(item), EGO_AMMO_FIRE);
     return true;
 }
 

@@ -32,8 +32,7 @@
 static constexpr std::size_t PROMPT_SIZE = 160;
 static constexpr std::size_t NAME_SIZE = 80;
 
-// The object a choice names, or null when it names none.
-static object_type *item_object(int choice)
+object_type *item_object(int choice)
 {
     if (choice >= 0) return inventory && choice < INVEN_TOTAL ? &inventory[choice] : nullptr;
     return o_list && -choice < o_max ? &o_list[-choice] : nullptr;

@@ -5,6 +5,8 @@
 // equipment slot, -n the floor object o_list[n], and ITEM_SQUELCHED all squelched objects.
 #pragma once
 
+struct object_type;
+
 // Sources and manners of get_item's mode.
 inline constexpr int GET_ITEM_EQUIP = 1;     // the equipment may be chosen
 inline constexpr int GET_ITEM_PACK = 2;      // the pack
@@ -31,6 +33,9 @@ bool get_item_okay(int choice);
 bool get_item_allow(int choice, bool harmless);
 // Asks "<prompt> <the object's full name>? ".
 bool verify_item(const char *prompt, int choice);
+// The object a choice names (a pack or equipment slot, or minus a floor object's index),
+// or null when it names none.
+object_type *item_object(int choice);
 // The first slot of pack or equipment whose inscription tags it with the character
 // ("@" and the tag, or "@", the current command's key and the tag).
 bool get_tag(int *choice, char tag);

@@ -312,11 +312,6 @@ void effect_confuse(blow_state *b)
     update_smart_learn(b->m_idx, LRN_CONF);
 }
 
-bool saving_throw()
-{
-    return static_cast<int>(Rand_div(100)) < p_ptr->state.skills[SKILL_SAVE];
-}
-
 void effect_terrify(blow_state *b)
 {
     hurt(b);
@@ -520,6 +515,11 @@ bool repelled(const monster_type *mon, const monster_race *race, int rlev)
 }
 
 } // namespace
+
+bool saving_throw()
+{
+    return static_cast<int>(Rand_div(100)) < p_ptr->state.skills[SKILL_SAVE];
+}
 
 bool check_hit(int power, int level)
 {

@@ -5,6 +5,9 @@
 // that never strikes.
 bool make_attack_normal(int m_idx);
 
+// Whether the player resists a monster's blow or spell by the saving throw.
+bool saving_throw();
+
 // Whether a monster's blow of the power hits the player's armour.
 bool check_hit(int power, int level);
 

@@ -66,11 +66,6 @@ void say(const cast_state *c, const char *seen_text, const char *blind_text)
     msg_format(c->blind ? blind_text : seen_text, c->m_name);
 }
 
-bool saving_throw()
-{
-    return static_cast<int>(Rand_div(100)) < p_ptr->state.skills[SKILL_SAVE];
-}
-
 // One die of the sides, or nothing for none.
 int one_die(int sides)
 {
