@@ -50,10 +50,8 @@ static constexpr int JUMP_DEPTH_MAX = 127;
 
 void do_cmd_wiz_help()
 {
-    char name[80];
-    strnfmt(name, sizeof(name), "%s", "debug.txt");
     screen_save();
-    show_file(name, nullptr, 0, 0);
+    show_file("debug.txt", nullptr, 0, 0);
     screen_load();
 }
 

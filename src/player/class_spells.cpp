@@ -228,8 +228,7 @@ bool enchant_weapon_spell(int)
 
 bool restore_all_stats(int)
 {
-    for (int stat = A_STR; stat <= A_CHR; stat++)
-        do_res_stat(stat);
+    do_res_all_stats();
     return true;
 }
 

@@ -150,14 +150,6 @@ static bool restore_mana()
 }
 
 // Every statistic restored; true when any was drained.
-static bool restore_all_stats()
-{
-    bool noticed = false;
-    for (int s = A_STR; s <= A_CHR; s++)
-        if (do_res_stat(s)) noticed = true;
-    return noticed;
-}
-
 // One statistic gained at the cost of another drawn from the five others, which a sustain
 // does not protect. Not used when the drawn one could not be lowered.
 static bool swap_stat(int gained, bool *ident)
@@ -297,7 +289,7 @@ bool effect_do(int effect, bool *ident, bool aware, int dir, int beam)
         update_stuff();
         hp_player(5000);
         *ident = true;
-        restore_all_stats();
+        do_res_all_stats();
         return true;
     case EF_CURE_TEMP:
         note(clear_all({TMD_BLIND, TMD_POISONED, TMD_CONFUSED, TMD_STUN, TMD_CUT}));
@@ -369,10 +361,10 @@ bool effect_do(int effect, bool *ident, bool aware, int dir, int beam)
     case EF_RESTORE_DEX:
     case EF_RESTORE_CON:
     case EF_RESTORE_CHR: note(do_res_stat(effect - EF_RESTORE_STR)); return true;
-    case EF_RESTORE_ALL: note(restore_all_stats()); return true;
+    case EF_RESTORE_ALL: note(do_res_all_stats()); return true;
     case EF_RESTORE_ST_LEV:
         note(restore_level());
-        note(restore_all_stats());
+        note(do_res_all_stats());
         return true;
 
     // Senses, knowledge, heroism and resistances.

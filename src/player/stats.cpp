@@ -105,6 +105,14 @@ bool do_res_stat(int stat)
     return true;
 }
 
+bool do_res_all_stats()
+{
+    bool restored = false;
+    for (int s = A_STR; s <= A_CHR; s++)
+        if (do_res_stat(s)) restored = true;
+    return restored;
+}
+
 bool do_inc_stat(int stat)
 {
     bool restored = res_stat(stat);

@@ -32,5 +32,7 @@ bool res_stat(int stat);
 bool do_dec_stat(int stat, bool permanent);
 // A restoration with its message; false when the statistic was not drained.
 bool do_res_stat(int stat);
+// Every statistic restored, each with its message; false when none was drained.
+bool do_res_all_stats();
 // A gain with its message, restoring first: true when the statistic rose or was restored.
 bool do_inc_stat(int stat);

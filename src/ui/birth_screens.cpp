@@ -459,6 +459,12 @@ static void birth_stage_changed(game_event_type, event_payload *data, void *)
     current_stage = stage.stage;
 }
 
+static void free_birth_menus()
+{
+    for (menu_type *menu : {&sex_menu, &race_menu, &class_menu, &roller_menu})
+        free_birth_menu(menu);
+}
+
 void ui_enter_birthscreen(game_event_type, event_payload *, void *)
 {
     current_stage = BIRTH_RESET;
@@ -468,10 +474,7 @@ void ui_enter_birthscreen(game_event_type, event_payload *, void *)
 
 void ui_leave_birthscreen(game_event_type, event_payload *, void *)
 {
-    free_birth_menu(&sex_menu);
-    free_birth_menu(&race_menu);
-    free_birth_menu(&class_menu);
-    free_birth_menu(&roller_menu);
+    free_birth_menus();
     event_remove_handler(GE_BIRTH_STAGE, birth_stage_changed, nullptr);
 }
 
@@ -483,8 +486,7 @@ void ui_init_birthstate_handlers()
 
 void birth_screens_reset()
 {
-    for (menu_type *menu : {&sex_menu, &race_menu, &class_menu, &roller_menu})
-        free_birth_menu(menu);
+    free_birth_menus();
     current_menu = nullptr;
     current_stage = BIRTH_RESET;
     prev_roll = false;

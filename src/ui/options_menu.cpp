@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "core/check.h"
+#include "core/wrap.h"
 #include "core/formatter.h"
 #include "data/option_numbers.h"
 #include "data/options.h"
@@ -158,7 +159,6 @@ void do_cmd_options_aux(void *data, const char *title)
     CRV_CHECK(page >= 0 && page < OPTION_PAGES);
     menu_type *menu = &option_toggle_menu;
     menu->title = title;
-    menu_layout(menu, &SCREEN_REGION);
     screen_save();
     clear_from(0);
 
@@ -175,7 +175,7 @@ void do_cmd_options_aux(void *data, const char *title)
         if (e.type == UE_ESCAPE || e.type == UE_STOP) break;
         if (e.type == UE_MOVE) cursor = e.index;
         if (e.type == UE_SELECT && (e.key == 'y' || e.key == 'Y' || e.key == 'n' || e.key == 'N')) cursor++;
-        cursor = (cursor + n) % n;
+        cursor = wrap_index(cursor, n);
     }
     menu_release_filter(menu);
     mark_cheat_scores();
