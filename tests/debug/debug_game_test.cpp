@@ -25,11 +25,6 @@
 
 namespace {
 
-constexpr int ctrl(char c)
-{
-    return c & 0x1f;
-}
-
 // The objects on the level's floor.
 int floor_objects()
 {

@@ -274,10 +274,7 @@ protected:
 
 TEST_F(ChestSummons, ThreeToFive)
 {
-    test_term tt;
-    messages_init();
-    character_generated = true;
-    op_ptr->opt[OPT_auto_more] = true;
+    message_catcher caught;
     plain_character();
     // Races that come alone, so that each summoning is one monster.
     for (monster_race &r : races)

@@ -24,17 +24,13 @@
 #include "support/game_script.h"
 #include "support/message_catcher.h"
 #include "support/whole_game.h"
+#include "world/mon_recall.h"
 #include "world/feature.h"
 #include "world/grid.h"
 #include "world/mon_place.h"
 #include "world/monster_race.h"
 
 namespace {
-
-constexpr int ctrl(char c)
-{
-    return c & 0x1f;
-}
 
 // The direction of the longest stretch of open street from the player, and its length.
 struct street {
@@ -155,11 +151,8 @@ TEST(ExploreGames, WhatIsInViewPickedUpAndNoted)
         game.keys(":Oil by the stairs\r");
         game.on_wait = [](int wait) {
             if (wait != 0) return;
-            for (int r = 1; r < z_info->r_max - 1; r++) {
-                if (streq(r_name + r_info[r].name, "kobold scrounger")) {
-                    ASSERT_TRUE(place_monster_one(p_ptr->pos_y + 2, p_ptr->pos_x, r, true));
-                }
-            }
+            ASSERT_TRUE(
+                place_monster_one(p_ptr->pos_y + 2, p_ptr->pos_x, lookup_monster("kobold scrounger"), true));
             object_type flask;
             object_prep(&flask, lookup_name(TV_FLASK, "Flask~ of Lamp Oil"));
             ASSERT_GT(floor_carry(p_ptr->pos_y, p_ptr->pos_x - 2, &flask), 0);

@@ -14,6 +14,7 @@
 #include "support/game_script.h"
 #include "support/message_catcher.h"
 #include "support/whole_game.h"
+#include "world/mon_recall.h"
 #include "world/feature.h"
 #include "world/grid.h"
 #include "world/mon_place.h"
@@ -24,11 +25,6 @@
 
 namespace {
 
-constexpr int ctrl(char c)
-{
-    return c & 0x1f;
-}
-
 // The class that starts with a bow and arrows.
 constexpr int WARDEN = 4;
 
@@ -37,17 +33,10 @@ constexpr int WARDEN = 4;
 constexpr const char *FOE = "kobold scrounger";
 constexpr const char *MOLD = "ashen fuzz-mold";
 
-int race_named(const char *name)
-{
-    for (int i = 1; i < z_info->r_max - 1; i++)
-        if (streq(r_name + r_info[i].name, name)) return i;
-    return 0;
-}
-
 // The monster of the race on the level; 0 for none.
 int monster_named(const char *name = FOE)
 {
-    const int race = race_named(name);
+    const int race = lookup_monster(name);
     for (int i = 1; i < mon_max; i++)
         if (mon_list[i].race_idx == race) return i;
     return 0;
@@ -97,7 +86,7 @@ int place_foe_at(int distance)
             clear = cave_feat[y][x] == FEAT_FLOOR && !cave_m_idx[y][x];
         }
         const int y = p_ptr->pos_y + distance * ddy[dir], x = p_ptr->pos_x + distance * ddx[dir];
-        if (clear && place_monster_one(y, x, race_named(FOE), true)) return dir;
+        if (clear && place_monster_one(y, x, lookup_monster(FOE), true)) return dir;
     }
     return 0;
 }
@@ -127,7 +116,7 @@ TEST(FightGames, MeleeUntilTheSummonedMonsterDies)
         EXPECT_GE(times_logged(std::string("You hit the ") + MOLD + "."), 1);
         EXPECT_EQ(times_logged(slain), 1);
         EXPECT_GT(p_ptr->exp, exp_before) << "the kill paid";
-        EXPECT_EQ(l_list[race_named(MOLD)].kills_this_life, 1);
+        EXPECT_EQ(l_list[lookup_monster(MOLD)].kills_this_life, 1);
         // The first blow put the monster's health bar up; the kill shows its worth at once.
         const int first_blow = screen_with(game, "[*");
         ASSERT_GE(first_blow, 0);

@@ -17,6 +17,7 @@
 #include "support/game_script.h"
 #include "support/message_catcher.h"
 #include "support/whole_game.h"
+#include "world/mon_recall.h"
 #include "world/mon_place.h"
 #include "world/monster.h"
 #include "world/monster_race.h"
@@ -24,26 +25,14 @@
 
 namespace {
 
-constexpr int ctrl(char c)
-{
-    return c & 0x1f;
-}
-
 constexpr const char *FOE = "kobold scrounger";
-
-int foe_race()
-{
-    for (int i = 1; i < z_info->r_max - 1; i++)
-        if (streq(r_name + r_info[i].name, FOE)) return i;
-    return 0;
-}
 
 // At the first command the foe sleeps on the grid south of the player.
 void foe_south(whole_game &game)
 {
     game.on_wait = [](int wait) {
         if (wait == 0) {
-            ASSERT_TRUE(place_monster_one(p_ptr->pos_y + 1, p_ptr->pos_x, foe_race(), true));
+            ASSERT_TRUE(place_monster_one(p_ptr->pos_y + 1, p_ptr->pos_x, lookup_monster(FOE), true));
         }
     };
 }
@@ -136,7 +125,7 @@ TEST(InfoGames, LookTargetAndRecall)
         ASSERT_GE(selected, 0);
         EXPECT_NE(screen_at(game, selected).find("[**********]"), std::string::npos) << "its health is shown";
         ASSERT_GT(target_who, 0);
-        EXPECT_EQ(mon_list[target_who].race_idx, foe_race());
+        EXPECT_EQ(mon_list[target_who].race_idx, lookup_monster(FOE));
 
         // The symbol query names the symbol, asks, and shows the race's line, then its
         // whole recall.

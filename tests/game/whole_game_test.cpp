@@ -24,11 +24,6 @@
 
 namespace {
 
-constexpr int ctrl(char c)
-{
-    return c & 0x1f;
-}
-
 TEST(WholeGame, NewGameStepsAndQuit)
 {
     for (u32b seed : {11u, 12u}) {

@@ -3,7 +3,7 @@
 //
 //     whole_game game({.seed = 7});
 //     game.keys(";6;6;6");          // three steps east
-//     game.key(KTRL('X'));          // save and quit
+//     game.key(ctrl('X'));          // save and quit
 //     EXPECT_EQ(game.play(), whole_game::GAME_ENDED);
 //     EXPECT_EQ(p_ptr->depth, 0);   // the game's own state stays for the test to read
 //
@@ -41,6 +41,12 @@ struct whole_game_setup {
     int width = 80;
     int height = 24;
 };
+
+// The key of the letter typed with Control held.
+constexpr int ctrl(char c)
+{
+    return c & 0x1f;
+}
 
 class whole_game {
 public:

@@ -23,11 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char ctrl(char c)
-{
-    return static_cast<char>(c & 0x1f);
-}
-
 std::string file_text(const std::string &path)
 {
     std::ifstream in(path, std::ios::binary);

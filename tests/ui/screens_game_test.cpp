@@ -22,11 +22,6 @@
 
 namespace {
 
-constexpr int ctrl(char c)
-{
-    return c & 0x1f;
-}
-
 struct screen_size {
     int width, height;
 };
