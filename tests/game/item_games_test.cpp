@@ -16,6 +16,7 @@
 #include "objects/store.h"
 #include "objects/tval.h"
 #include "player/player.h"
+#include "support/game_script.h"
 #include "support/message_catcher.h"
 #include "support/whole_game.h"
 #include "world/feature.h"
@@ -99,43 +100,28 @@ struct item_game {
     std::string keys;
 };
 
-struct run_result {
-    whole_game::ending end;
-    std::string state;
-    std::vector<std::string> screens;
-};
-
-// Plays the game and leaves it standing for check, which runs before the game is torn
-// down; what the run ended as and its digests.
-run_result play(const item_game &g, const std::function<void(const whole_game &)> &check)
-{
-    whole_game game({.seed = g.seed, .cls = g.cls});
-    game.key(0x1b); // nothing, at the first command prompt
-    bool ready = false;
-    game.on_wait = [&](int) {
-        if (ready || !character_dungeon) return;
-        ready = true;
-        g.set_up();
-        game.keys(g.keys.c_str());
-    };
-    run_result r;
-    r.end = game.play();
-    EXPECT_TRUE(ready);
-    r.state = whole_game::state_digest() + " pack " + pack_digest();
-    r.screens = game.screens;
-    check(game);
-    return r;
-}
-
-// Plays the seed twice; the two runs must end alike.
+// Plays the seed twice from the moment the character stands in the town; check runs on
+// each game before it is torn down, and the two runs must show and leave the same, the
+// pack and the spells included.
 void play_twice(const item_game &g, const std::function<void(const whole_game &)> &check)
 {
-    const run_result first = play(g, check);
-    const run_result second = play(g, [](const whole_game &) {});
-    EXPECT_EQ(first.end, whole_game::SCRIPT_DONE);
-    EXPECT_EQ(second.end, first.end);
-    EXPECT_EQ(second.state, first.state);
-    EXPECT_EQ(second.screens, first.screens);
+    twice_alike(
+        {.seed = g.seed, .cls = g.cls},
+        [&](whole_game &game) {
+            game.key(0x1b); // nothing, at the first command prompt
+            bool ready = false;
+            game.on_wait = [&](int) {
+                if (ready || !character_dungeon) return;
+                ready = true;
+                g.set_up();
+                game.keys(g.keys.c_str());
+            };
+            EXPECT_EQ(game.play(), whole_game::SCRIPT_DONE);
+            game.on_wait = nullptr;
+            EXPECT_TRUE(ready);
+            check(game);
+        },
+        pack_digest);
 }
 
 TEST(ItemGames, AThaumaturgeUsesEveryKindOfObject)

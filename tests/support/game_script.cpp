@@ -49,7 +49,8 @@ void play_on(whole_game &game, std::function<std::string()> next)
     };
 }
 
-void twice_alike(const whole_game_setup &setup, const std::function<void(whole_game &)> &play)
+void twice_alike(const whole_game_setup &setup, const std::function<void(whole_game &)> &play,
+                 const std::function<std::string()> &more_state)
 {
     std::vector<std::string> screens;
     std::string state;
@@ -57,12 +58,13 @@ void twice_alike(const whole_game_setup &setup, const std::function<void(whole_g
         SCOPED_TRACE(pass == 0 ? "first run" : "second run");
         whole_game game(setup);
         play(game);
+        const std::string now = whole_game::state_digest() + (more_state ? " " + more_state() : "");
         if (pass == 0) {
             screens = game.screens;
-            state = whole_game::state_digest();
+            state = now;
         } else {
             EXPECT_EQ(game.screens, screens);
-            EXPECT_EQ(whole_game::state_digest(), state);
+            EXPECT_EQ(now, state);
         }
     }
 }

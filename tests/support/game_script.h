@@ -29,5 +29,7 @@ long sidebar_number(const std::string &screen, const char *label);
 void play_on(whole_game &game, std::function<std::string()> next);
 
 // Plays a game from the setup twice through play, which scripts and checks it, and expects
-// both runs to show and leave the same.
-void twice_alike(const whole_game_setup &setup, const std::function<void(whole_game &)> &play);
+// both runs to show and leave the same: the screens, the state digest and, when given, the
+// test's own digest of more state.
+void twice_alike(const whole_game_setup &setup, const std::function<void(whole_game &)> &play,
+                 const std::function<std::string()> &more_state = {});
