@@ -1,6 +1,9 @@
 // The shared pieces of the commands on an adjacent grid.
 #include "game/adjacent.h"
 
+#include <algorithm>
+
+#include "core/rand.h"
 #include "data/option_numbers.h"
 #include "game/chest.h"
 #include "game/cmd_walk.h"
@@ -10,10 +13,12 @@
 #include "objects/pack.h"
 #include "objects/tval.h"
 #include "player/attack.h"
+#include "player/experience.h"
 #include "player/player.h"
 #include "player/player_info.h"
 #include "player/timed.h"
 #include "ui/direction_prompt.h"
+#include "ui/inkey.h"
 #include "ui/message_line.h"
 #include "world/feature.h"
 #include "world/grid.h"
@@ -88,6 +93,28 @@ int disarm_skill()
     if (p_ptr->timed[TMD_BLIND] || no_lite()) skill /= 10;
     if (p_ptr->timed[TMD_CONFUSED] || p_ptr->timed[TMD_HALLUC]) skill /= 10;
     return skill;
+}
+
+bool pick_lock(int chance)
+{
+    if (static_cast<int>(Rand_div(100)) >= std::max(chance, 2)) {
+        flush_fail();
+        message(MSG_LOCKPICK_FAIL, 0, "You failed to pick the lock.");
+        return false;
+    }
+    message(MSG_LOCKPICK, 0, "You have picked the lock.");
+    gain_exp(1);
+    return true;
+}
+
+disarm_outcome disarm_roll(int chance, int skill)
+{
+    if (static_cast<int>(Rand_div(100)) < std::max(chance, 2)) return DISARMED;
+    if (skill > 5 && 1 + static_cast<int>(Rand_div(static_cast<u32b>(skill))) > 5) {
+        flush_fail();
+        return DISARM_FAILED;
+    }
+    return TRAP_SET_OFF;
 }
 
 bool grid_remembered(int y, int x)

@@ -35,6 +35,15 @@ int get_spike();
 // and a tenth of that again confused or hallucinating.
 int disarm_skill();
 
+// One try at a lock, at the chance in 100 but never below 2: "You have picked the lock."
+// and 1 experience, or "You failed to pick the lock."; true when it opened.
+bool pick_lock(int chance);
+
+// How a try at disarming went: at the chance in 100 (never below 2) the trap is disarmed;
+// else a skill above 5 usually fails harmlessly, and otherwise the trap is set off.
+enum disarm_outcome { DISARMED, DISARM_FAILED, TRAP_SET_OFF };
+disarm_outcome disarm_roll(int chance, int skill);
+
 // True when the grid is on the player's map; else "You see nothing there.".
 bool grid_remembered(int y, int x);
 

@@ -52,24 +52,10 @@ int chest_check(int y, int x)
 }
 
 // The chance of picking a chest's lock or disarming its traps.
-static int chest_chance(const object_type *o)
-{
-    const int chance = disarm_skill() - o->pval;
-    return chance < 2 ? 2 : chance;
-}
-
 bool do_cmd_open_chest(int y, int x, int o_idx)
 {
     object_type *o = &o_list[o_idx];
-    if (o->pval > 0) {
-        if (static_cast<int>(Rand_div(100)) >= chest_chance(o)) {
-            flush_fail();
-            message(MSG_LOCKPICK_FAIL, 0, "You failed to pick the lock.");
-            return true;
-        }
-        message(MSG_LOCKPICK, 0, "You have picked the lock.");
-        gain_exp(1);
-    }
+    if (o->pval > 0 && !pick_lock(disarm_skill() - o->pval)) return true;
     chest_trap(y, x, o_idx);
     chest_death(y, x, o_idx);
     p_ptr->notice |= PN_SQUELCH;
@@ -89,16 +75,14 @@ bool do_cmd_disarm_chest(int y, int x, int o_idx)
         return false;
     }
     const int skill = disarm_skill();
-    if (static_cast<int>(Rand_div(100)) < chest_chance(o)) {
+    switch (disarm_roll(skill - o->pval, skill)) {
+    case DISARMED:
         message(MSG_DISARM, 0, "You have disarmed the chest.");
         gain_exp(o->pval);
         o->pval = static_cast<s16b>(-o->pval);
         return false;
-    }
-    if (skill > 5 && 1 + static_cast<int>(Rand_div(static_cast<u32b>(skill))) > 5) {
-        flush_fail();
-        msg_print("You failed to disarm the chest.");
-        return true;
+    case DISARM_FAILED: msg_print("You failed to disarm the chest."); return true;
+    case TRAP_SET_OFF: break;
     }
     msg_print("You set off a trap!");
     chest_trap(y, x, o_idx);

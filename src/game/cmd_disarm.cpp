@@ -31,20 +31,15 @@ bool do_cmd_disarm_aux(int y, int x)
     if (!disarm_fits(y, x)) return false;
     const char *name = f_name + f_info[cave_feat[y][x]].name;
     const int skill = disarm_skill();
-    int chance = skill - 5;
-    if (chance < 2) chance = 2;
-
-    if (static_cast<int>(Rand_div(100)) < chance) {
+    switch (disarm_roll(skill - 5, skill)) {
+    case DISARMED:
         message_format(MSG_DISARM, 0, "You have disarmed the %s.", name);
         gain_exp(5);
         cave_info[y][x] &= static_cast<byte>(~INFO_MARK);
         cave_set_feat(y, x, FEAT_FLOOR);
         return false;
-    }
-    if (skill > 5 && 1 + static_cast<int>(Rand_div(static_cast<u32b>(skill))) > 5) {
-        flush_fail();
-        msg_format("You failed to disarm the %s.", name);
-        return true;
+    case DISARM_FAILED: msg_format("You failed to disarm the %s.", name); return true;
+    case TRAP_SET_OFF: break;
     }
     msg_format("You set off the %s!", name);
     hit_trap(y, x);

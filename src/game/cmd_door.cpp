@@ -100,16 +100,8 @@ bool do_cmd_open_aux(int y, int x)
         return false;
     }
 
-    int chance = disarm_skill() - 4 * door_power(feat);
-    if (chance < 2) chance = 2;
-    if (static_cast<int>(Rand_div(100)) >= chance) {
-        flush_fail();
-        message(MSG_LOCKPICK_FAIL, 0, "You failed to pick the lock.");
-        return true;
-    }
-    message(MSG_LOCKPICK, 0, "You have picked the lock.");
+    if (!pick_lock(disarm_skill() - 4 * door_power(feat))) return true;
     set_door(y, x, FEAT_OPEN_DOOR);
-    gain_exp(1);
     return false;
 }
 
