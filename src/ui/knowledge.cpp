@@ -143,9 +143,17 @@ constexpr object_text_row object_text_order[] = {
 // The tvals an object group can hold: 0 to 100.
 constexpr int TVAL_GROUPS = 101;
 
-// The object group of each tval, -1 for none; filled by init_cmd_know.
-std::array<int, TVAL_GROUPS> obj_group_order;
-bool obj_group_order_built = false;
+// The object group of each tval, -1 for none: a row belongs to the named row above it.
+constexpr std::array<int, TVAL_GROUPS> obj_group_order = [] {
+    std::array<int, TVAL_GROUPS> order{};
+    order.fill(-1);
+    int group = -1;
+    for (int i = 0; i < static_cast<int>(std::size(object_text_order)); i++) {
+        if (object_text_order[i].name) group = i;
+        order[object_text_order[i].tval] = group;
+    }
+    return order;
+}();
 
 constexpr const char *feature_group_text[] = {"Floors",    "Traps",        "Doors", "Stairs", "Walls",
                                               "Streamers", "Obstructions", nullptr, "Other"};
@@ -589,19 +597,6 @@ void set_greyed(menu_item_row *row, bool greyed)
 
 } // namespace
 
-// The object group of each class, once.
-static void init_obj_group_order()
-{
-    if (obj_group_order_built) return;
-    obj_group_order.fill(-1);
-    int group = -1;
-    for (int i = 0; i < static_cast<int>(std::size(object_text_order)); i++) {
-        if (object_text_order[i].name) group = i;
-        obj_group_order[object_text_order[i].tval] = group;
-    }
-    obj_group_order_built = true;
-}
-
 void init_cmd_know()
 {
     knowledge_menu = menu_type{};
@@ -610,12 +605,10 @@ void init_cmd_know()
     knowledge_menu.row_data = knowledge_actions;
     const region area = {0, 0, -1, 11};
     menu_init(&knowledge_menu, MENU_SKIN_SCROLL, &menu_iter_items, &area);
-    init_obj_group_order();
 }
 
 void cleanup_cmds()
 {
-    obj_group_order_built = false;
     default_join.clear();
     default_join.shrink_to_fit();
 }
@@ -653,7 +646,6 @@ int collect_known_artifacts(int *list, int size)
 
 void do_cmd_knowledge_objects(void *, const char *)
 {
-    init_obj_group_order();
     std::vector<int> members;
     for (int k = 1; k < z_info->k_max; k++) {
         const object_kind *kind = &k_info[k];
@@ -671,7 +663,6 @@ void do_cmd_knowledge_objects(void *, const char *)
 
 void do_cmd_knowledge_artifacts(void *, const char *)
 {
-    init_obj_group_order();
     std::vector<int> members(z_info->a_max);
     members.resize(static_cast<std::size_t>(collect_known_artifacts(members.data(), z_info->a_max)));
     // Artifacts of a class no group holds are not listed.
@@ -698,7 +689,6 @@ int default_group(int member)
 
 void do_cmd_knowledge_ego_items(void *, const char *)
 {
-    init_obj_group_order();
     default_join.clear();
     for (int e = 1; e < z_info->e_max; e++) {
         const ego_item_type *ego = &e_info[e];
@@ -722,7 +712,6 @@ void do_cmd_knowledge_ego_items(void *, const char *)
 
 void do_cmd_knowledge_monsters(void *, const char *)
 {
-    init_obj_group_order();
     default_join.clear();
     for_each_monster_join([](int r, int g) { default_join.push_back({r, g}); });
     std::vector<int> members = joined_members();
@@ -737,7 +726,6 @@ void do_cmd_knowledge_monsters(void *, const char *)
 
 void do_cmd_knowledge_features(void *, const char *)
 {
-    init_obj_group_order();
     std::vector<int> members;
     for (int f = 0; f < z_info->f_max; f++)
         if (f_info[f].name && f_info[f].mimic == f) members.push_back(f);
